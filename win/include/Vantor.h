@@ -1,0 +1,26 @@
+// Vantor: a graphics library for a first programming course.
+//
+// Include this one header. A program is a plain main:
+//
+//     #include <Vantor.h>
+//     int main() {
+//         OpenWindow(400, 300);                  // a window with a 400x300 drawing area
+//         DrawLine(10, 10, 390, 290, Red);       // draw in it
+//         int x, y;
+//         GetMouse(x, y);                        // wait for a click
+//         TerminateVantor();                     // wait for a last click, close everything
+//         return 0;
+//     }
+//
+// Errors never stop your program: a call used at the wrong moment prints a line
+// starting with "Vantor Error: " on the error stream and does nothing. Closing a
+// window with its close box ends the program.
+#pragma once
+
+#include "vantor/types.h"      // Color, IntPoint2, Event, WindowType, key codes
+#include "vantor/windows.h"    // OpenWindow, SetActiveWindow, CloseWindow, TerminateVantor
+#include "vantor/input.h"      // GetMouse, Click, GetKey, GetEvent, PollKey, SleepMs
+#include "vantor/draw2d.h"     // DrawLine, FillRect, DrawString, PutColorImage, NoRefreshBegin
+#include "vantor/offscreen.h"  // OffscreenBitmap, PutOffscreenBitmap
+#include "vantor/images.h"     // LoadColorImage, SaveColorImage
+#include "vantor/random.h"     // RandomNumber, SeedRandom

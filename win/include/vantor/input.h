@@ -1,0 +1,46 @@
+// Vantor: waiting for clicks and keys, reading input events.
+#pragma once
+#include "types.h"
+
+// Waits for a mouse button pressed in the current window's active page.
+// Returns the button (1 left, 2 middle, 3 right) and sets x, y. Every other
+// event that arrives meanwhile is thrown away.
+int GetMouse(int& x, int& y);
+
+// Same as GetMouse without the position.
+int Click();
+
+// Waits for a mouse button pressed in any window; also tells which window and page.
+int AnyGetMouse(int& x, int& y, Window& w, int& subWin);
+
+// Same as AnyGetMouse without the details.
+int AnyClick();
+
+// Waits for a key pressed in the current window's active page and returns its
+// code. Typing a letter gives two codes: the upper-case one, then the character.
+int GetKey();
+
+// Waits for a key pressed in any window.
+int AnyGetKey(Window& w, int& subWin);
+
+// Takes the oldest event from the queue into ev. Waits at most ms milliseconds
+// (0: do not wait, -1: wait for ever); ev.type is NoEvent when nothing came.
+void GetEvent(int ms, Event& ev);
+
+// Throws away every queued event.
+void FlushEvents();
+
+// Returns the key of the first queued key press, or 0 when none is waiting.
+// Does not wait; other queued events are thrown away.
+inline int PollKey() {
+    Event ev;
+    ev.type = NoEvent;
+    for (;;) {
+        GetEvent(0, ev);
+        if (ev.type == KeyDown) return ev.key;
+        if (ev.type == NoEvent) return 0;
+    }
+}
+
+// Pauses the program for ms milliseconds.
+void SleepMs(int ms);

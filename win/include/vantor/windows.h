@@ -1,0 +1,28 @@
+// Vantor: opening, choosing and closing windows, and ending the library.
+#pragma once
+#include "types.h"
+
+// Opens a window whose drawing area is w by h pixels and makes it the current
+// window if there is none yet. The title defaults to "Vantor"; x, y place the
+// frame on the screen (-1, -1: where the desktop likes). Returns null after
+// TerminateVantor.
+Window OpenWindow(int w, int h, const char* title = nullptr, WindowType type = Window2D,
+                  int x = -1, int y = -1);
+
+// Opens a window with nSub pages (tabs), each w by h pixels. types and names may be
+// null: every page is then 2D and labelled "0", "1", ...
+Window OpenTabbedWindow(int w, int h, const char* title, int nSub, const WindowType* types,
+                        const char* const* names, int x = -1, int y = -1);
+
+// Makes w the current window, with page subWin active: drawing and GetMouse use it.
+void SetActiveWindow(Window w, int subWin = 0);
+
+// Brings w to the front with page subWin shown. The current window does not change.
+void ShowWindow(Window w, int subWin = 0);
+
+// Closes w. Its unread input is thrown away.
+void CloseWindow(Window w);
+
+// Ends the library: with waitClick, prints "Please click to terminate Vantor" and
+// waits for a click in any window; then closes every window.
+void TerminateVantor(bool waitClick = true);

@@ -1,0 +1,55 @@
+// Pixel buffers and the drawing primitives that write into them.
+//
+// A PixelBuffer is a plain array of 0x00RRGGBB words, the layout of a cairo
+// RGB24 image surface, so the GUI thread paints it without conversion. Every
+// primitive first computes which pixels the shape covers (a coverage mask), then
+// writes them once: plainly, or with the equivalence xor NOT(src XOR dst) per
+// channel, so that drawing a shape twice in xor mode restores every bit.
+// Nothing here knows about windows or threads.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "vantor/types.h"
+
+struct Rect {
+    int x = 0, y = 0, w = -1, h = 0;  // w == -1: empty
+    Rect() = default;
+    Rect(int rx, int ry, int rw, int rh) : x(rx), y(ry), w(rw), h(rh) {}
+    bool Empty() const { return w < 0; }
+    bool operator==(const Rect& o) const { return x == o.x && y == o.y && w == o.w && h == o.h; }
+};
+
+// The smallest rectangle holding both (an empty one is ignored).
+Rect Union(const Rect& a, const Rect& b);
+// The part of r inside (0, 0, w, h); Empty() when nothing is left.
+Rect ClipTo(const Rect& r, int w, int h);
+
+struct PixelBuffer {
+    int w = 0, h = 0;
+    std::vector<uint32_t> pixels;  // 0x00RRGGBB, row after row
+    PixelBuffer() = default;
+    PixelBuffer(int width, int height, uint32_t fill = 0x00FFFFFF);
+    uint32_t At(int x, int y) const { return pixels[size_t(y) * size_t(w) + size_t(x)]; }
+    bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < w && y < h; }
+};
+
+inline uint32_t PackColor(const Color& c) { return (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b; }
+inline Color UnpackColor(uint32_t p) { return Color((p >> 16) & 255, (p >> 8) & 255, p & 255); }
+
+// Equivalence xor: drawing c on white gives c, White changes nothing, Black inverts.
+inline uint32_t EquivXor(uint32_t src, uint32_t dst) { return ~(src ^ dst) & 0x00FFFFFFu; }
+
+// Each primitive returns the rectangle the caller reports as touched (before clipping).
+Rect RasterLine(PixelBuffer& b, int x1, int y1, int x2, int y2, const Color& c, int penWidth, bool xorMode);
+Rect RasterRect(PixelBuffer& b, int x, int y, int w, int h, const Color& c, int penWidth, bool xorMode);
+Rect RasterFillRect(PixelBuffer& b, int x, int y, int w, int h, const Color& c, bool xorMode);
+Rect RasterEllipse(PixelBuffer& b, int x, int y, int w, int h, const Color& c, int penWidth, bool xorMode);
+Rect RasterFillEllipse(PixelBuffer& b, int x, int y, int w, int h, const Color& c, bool xorMode);
+Rect RasterPoint(PixelBuffer& b, int x, int y, const Color& c, bool xorMode);
+Rect RasterPoly(PixelBuffer& b, const IntPoint2* pts, int n, const Color& c, int penWidth, bool xorMode);
+Rect RasterFillPoly(PixelBuffer& b, const IntPoint2* pts, int n, const Color& c, bool xorMode);
+Rect RasterText(PixelBuffer& b, int x, int y, const char* text, const Color& c);
+// Copies a w by h picture (0x00RRGGBB words) to (x, y), clipped.
+Rect RasterImage(PixelBuffer& b, int x, int y, const uint32_t* src, int w, int h, bool xorMode);
+Rect RasterClear(PixelBuffer& b);
