@@ -7,6 +7,7 @@
 // channel, so that drawing a shape twice in xor mode restores every bit.
 // Nothing here knows about windows or threads.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -56,7 +56,7 @@ enum {
 enum {
     KeyEnter = 13, KeyEscape = 27, KeySpace = 32,
     KeyShift = 306, KeyControl = 308,
-    KeyLeft = 316, KeyUp = 317, KeyRight = 318, KeyDown = 319,
+    KeyLeftArrow = 316, KeyUpArrow = 317, KeyRightArrow = 318, KeyDownArrow = 319,
     KeyF1 = 342, KeyF2 = 343, KeyF3 = 344, KeyF4 = 345
 };
 

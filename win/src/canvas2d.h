@@ -1,0 +1,34 @@
+// A 2D page on the screen: shows its window's pixel buffer, centred, and turns
+// mouse and key input into events for the program. GUI thread only.
+#pragma once
+#include <wx/scrolwin.h>
+
+#include "state.h"
+
+class Canvas2D : public wxScrolledCanvas {
+public:
+    Canvas2D(wxWindow* parent, Window window, int subWin);
+
+    // The window's record goes away before the canvas: from then on the canvas
+    // paints nothing of it and queues no input.
+    void Detach() { window_ = nullptr; }
+
+    // Repaints the rectangles the program asked for (posted from the user thread).
+    void FlushRepaints();
+
+    // Offset of the buffer's top left corner inside the canvas (it is centred).
+    wxPoint CentringOffset() const;
+
+private:
+    void OnPaint(wxPaintEvent& ev);
+    void OnMouse(wxMouseEvent& ev);
+    void OnKeyDown(wxKeyEvent& ev);
+    void OnChar(wxKeyEvent& ev);
+    void OnKeyUp(wxKeyEvent& ev);
+    void QueueKey(EventType type, int key, const wxKeyEvent& ev);
+    IntPoint2 ToCanvasCoords(wxPoint p) const;
+
+    Window window_;
+    int subWin_;
+    int w_, h_;
+};

@@ -1,0 +1,26 @@
+// The top-level frame of a window: one page, or a notebook of pages. GUI thread only.
+#pragma once
+#include <wx/frame.h>
+#include <wx/notebook.h>
+
+#include <vector>
+
+#include "state.h"
+
+class WindowFrame : public wxFrame {
+public:
+    explicit WindowFrame(Window window);
+
+    // The library closes the frame (CloseWindow): no "Dying....".
+    void CloseByLibrary();
+    void SelectPage(int subWin);
+    void FirstRenderPanels();
+
+private:
+    void OnCloseBox(wxCloseEvent& ev);
+
+    Window window_;
+    wxNotebook* notebook_ = nullptr;
+    std::vector<wxWindow*> pages_;
+    bool closing_ = false;
+};

@@ -1,0 +1,140 @@
+// Opening, choosing, showing and closing windows; ending the library.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "canvas2d.h"
+#include "gui_thread.h"
+#include "input_internal.h"
+#include "panel3d_hooks.h"
+#include "report.h"
+#include "state.h"
+#include "window_frame.h"
+#include "vantor/input.h"
+#include "vantor/windows.h"
+
+namespace {
+
+// Titles and page names hold at most 255 bytes, cut on a character boundary.
+std::string Cut255(const char* text) {
+    std::string s(text);
+    if (s.size() <= 255) return s;
+    size_t n = 255;
+    while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
+    return s.substr(0, n);
+}
+
+// A drawing area must exist and fit in memory.
+int SaneSize(int v) { return std::clamp(v, 1, 8192); }
+
+void CloseAllWindows() {
+    LibraryState& st = State();
+    if (!st.guiRunning) return;
+    while (!st.openWindows.empty()) CloseWindow(*st.openWindows.begin());
+    st.terminated = true;
+    st.guiRunning = false;
+}
+
+}  // namespace
+
+Window OpenWindow(int w, int h, const char* title, WindowType type, int x, int y) {
+    return OpenTabbedWindow(w, h, title, 1, &type, nullptr, x, y);
+}
+
+Window OpenTabbedWindow(int w, int h, const char* title, int nSub, const WindowType* types, const char* const* names,
+                        int x, int y) {
+    LibraryState& st = State();
+    if (st.terminated) {
+        ReportError("Vantor terminated!");
+        return nullptr;
+    }
+    if (nSub <= 0) {
+        ReportLine("Bad windows number");
+        std::fflush(nullptr);
+        std::exit(1);
+    }
+    if (!st.initialized) {
+        StartVantor();
+        st.initialized = true;
+    }
+
+    Window rec = new WindowRecord;
+    rec->size = IntPoint2(SaneSize(w), SaneSize(h));
+    rec->nSub = nSub;
+    rec->title = Cut255(title ? title : "Vantor");
+    for (int i = 0; i < nSub; ++i) {
+        rec->names.push_back(names && names[i] ? Cut255(names[i]) : std::to_string(i));
+        WindowType t = types ? types[i] : Window2D;
+        if (t != Window2D && t != Window3D && t != Window3DManual) t = Window2D;
+        rec->types.push_back(t);
+        rec->bitmaps.emplace_back(t == Window2D ? new PixelBuffer(rec->size.x, rec->size.y) : nullptr);
+    }
+    rec->meshes.resize(nSub);
+    rec->dirty.assign(nSub, Rect(0, 0, 0, 0));
+    rec->repaints.resize(nSub);
+    rec->x = x;
+    rec->y = y;
+
+    RunOnGuiThread([rec] {
+        WindowFrame* frame = new WindowFrame(rec);
+        frame->Show();
+        frame->Raise();
+        if (!rec->pages.empty()) rec->pages[0]->SetFocus();
+    });
+    RunOnGuiThread([rec] { rec->frame->FirstRenderPanels(); });
+
+    if (!st.current) {
+        st.current = rec;
+        st.currentSub = 0;
+    }
+    st.openWindows.insert(rec);
+    return rec;
+}
+
+void SetActiveWindow(Window w, int subWin) {
+    if (!CheckStarted()) return;
+    LibraryState& st = State();
+    st.current = w;
+    if (subWin < 0 || subWin >= w->nSub) ReportError("Bad SubWindow ID");
+    else w->theActiveWin = subWin;
+    st.currentSub = w->theActiveWin;
+}
+
+void ShowWindow(Window w, int subWin) {
+    if (!CheckStarted()) return;
+    if (subWin < 0 || subWin >= w->nSub) {
+        ReportError("Bad Sub Window ID");
+        return;
+    }
+    RunOnGuiThread([w, subWin] {
+        w->frame->SelectPage(subWin);
+        w->frame->Raise();
+    });
+}
+
+void CloseWindow(Window w) {
+    if (!CheckStarted()) return;
+    LibraryState& st = State();
+    st.openWindows.erase(w);
+    RemoveAllMeshes(w);
+    RunOnGuiThread([w] { w->frame->CloseByLibrary(); });
+
+    std::lock_guard<std::recursive_mutex> lock(GuiLock());
+    std::deque<Event> kept;
+    for (const Event& e : st.events)
+        if (e.win != w) kept.push_back(e);
+    st.events.swap(kept);
+    if (st.current == w) st.current = nullptr;
+    delete w;
+}
+
+void TerminateVantor(bool waitClick) {
+    if (!CheckStarted()) return;
+    if (waitClick) {
+        std::printf("Please click to terminate Vantor\n");
+        std::fflush(stdout);
+        AnyClick();
+    }
+    CloseAllWindows();
+}
