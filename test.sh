@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# ./test.sh: installs what is missing, builds, and runs the whole suite headless
+# (every end-to-end test starts its own X server). Then the same tests again,
+# built with AddressSanitizer and UBSan.
+set -euo pipefail
+source "$(dirname "$0")/tools/setup.sh"
+install_missing_packages
+
+jobs=$(nproc)
+echo "== build"
+build_bundle "$ROOT/build" >/dev/null
+echo "== tests"
+ctest --test-dir "$ROOT/build" -j "$jobs" --output-on-failure --timeout 300
+
+echo "== build with AddressSanitizer and UBSan"
+build_bundle "$ROOT/build-asan" -DVANTOR_SANITIZE=ON >/dev/null
+echo "== tests with AddressSanitizer and UBSan"
+# The toolkit's own libraries keep memory until the process ends by design;
+# leaks are checked in the unit tests, which do not start the toolkit.
+ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir "$ROOT/build-asan" -j "$jobs" --output-on-failure --timeout 600 -LE unit
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir "$ROOT/build-asan" -j "$jobs" --output-on-failure --timeout 600 -L unit

@@ -1,0 +1,172 @@
+// Pixel-exact drawing into a buffer, without any window.
+#include <gtest/gtest.h>
+
+#include "raster.h"
+
+namespace {
+
+const uint32_t kWhite = 0xFFFFFF;
+
+// Pixels that differ from white, as a set of (x, y).
+std::vector<std::pair<int, int>> Painted(const PixelBuffer& b) {
+    std::vector<std::pair<int, int>> out;
+    for (int y = 0; y < b.h; ++y)
+        for (int x = 0; x < b.w; ++x)
+            if (b.At(x, y) != kWhite) out.emplace_back(x, y);
+    return out;
+}
+
+int CountColour(const PixelBuffer& b, const Color& c) {
+    int n = 0;
+    for (uint32_t p : b.pixels) n += p == PackColor(c);
+    return n;
+}
+
+}  // namespace
+
+TEST(Raster, FillRectSetsExactlyItsPixels) {
+    PixelBuffer b(40, 30);
+    RasterFillRect(b, 5, 6, 7, 3, Red, false);
+    EXPECT_EQ(CountColour(b, Red), 21);
+    EXPECT_EQ(b.At(5, 6), PackColor(Red));
+    EXPECT_EQ(b.At(11, 8), PackColor(Red));
+    EXPECT_EQ(b.At(12, 8), kWhite);
+    EXPECT_EQ(b.At(11, 9), kWhite);
+}
+
+TEST(Raster, LinesSetTheirPixelsBothEndsIncluded) {
+    struct Case { int x1, y1, x2, y2, count; };
+    for (Case c : {Case{2, 2, 12, 2, 11}, Case{3, 1, 3, 9, 9}, Case{0, 0, 9, 9, 10}, Case{9, 0, 0, 9, 10},
+                   Case{4, 4, 4, 4, 1}, Case{0, 0, 20, 5, 21}}) {
+        PixelBuffer b(30, 30);
+        RasterLine(b, c.x1, c.y1, c.x2, c.y2, Blue, 1, false);
+        EXPECT_EQ(CountColour(b, Blue), c.count) << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
+        EXPECT_EQ(b.At(c.x1, c.y1), PackColor(Blue));
+        EXPECT_EQ(b.At(c.x2, c.y2), PackColor(Blue));
+    }
+}
+
+TEST(Raster, TouchedRectanglesFollowThePenWidth) {
+    PixelBuffer b(100, 100);
+    EXPECT_EQ(RasterLine(b, 10, 10, 20, 5, Red, 2, false), Rect(8, 3, 15, 10));
+    EXPECT_EQ(RasterRect(b, 0, 0, 10, 10, Red, 1, false), Rect(-1, -1, 12, 12));
+    EXPECT_EQ(RasterFillEllipse(b, 45, 45, 11, 11, Red, false), Rect(45, 45, 11, 11));
+    EXPECT_EQ(RasterEllipse(b, 10, 20, 30, 40, Red, 3, false), Rect(7, 17, 36, 46));
+    IntPoint2 tri[] = {{10, 50}, {30, 50}, {20, 30}};
+    EXPECT_EQ(RasterFillPoly(b, tri, 3, Red, false), Rect(10, 30, 21, 21));
+    EXPECT_EQ(RasterPoint(b, 3, 4, Red, false), Rect(3, 4, 1, 1));
+}
+
+TEST(Raster, RectOutlineIsOnePixelBorder) {
+    PixelBuffer b(20, 20);
+    RasterRect(b, 2, 3, 5, 4, Green, 1, false);
+    EXPECT_EQ(CountColour(b, Green), 2 * 5 + 2 * 2);
+    EXPECT_EQ(b.At(4, 5), kWhite);  // inside stays
+    EXPECT_EQ(b.At(6, 6), PackColor(Green));
+}
+
+TEST(Raster, CircleIsSymmetricAndInsideItsBox) {
+    PixelBuffer b(100, 100);
+    RasterFillEllipse(b, 45, 45, 11, 11, Magenta, false);  // FillCircle(50, 50, 5)
+    for (auto [x, y] : Painted(b)) {
+        EXPECT_GE(x, 45);
+        EXPECT_LE(x, 55);
+        EXPECT_GE(y, 45);
+        EXPECT_LE(y, 55);
+        EXPECT_EQ(b.At(100 - x, y), PackColor(Magenta));  // mirror about x = 50
+        EXPECT_EQ(b.At(x, 100 - y), PackColor(Magenta));
+    }
+    EXPECT_EQ(b.At(45, 50), PackColor(Magenta));
+    EXPECT_EQ(b.At(55, 50), PackColor(Magenta));
+    EXPECT_EQ(b.At(45, 45), kWhite);
+}
+
+TEST(Raster, FillPolyUsesOddEvenRule) {
+    // A five-pointed star: its centre is crossed twice, so it stays empty.
+    IntPoint2 star[] = {{50, 5}, {79, 95}, {3, 39}, {97, 39}, {21, 95}};
+    PixelBuffer b(100, 100);
+    RasterFillPoly(b, star, 5, Black, false);
+    EXPECT_EQ(b.At(50, 55), kWhite);
+    EXPECT_EQ(b.At(50, 20), PackColor(Black));
+}
+
+TEST(Raster, XorIsEquivalenceAndTwiceRestores) {
+    PixelBuffer b(60, 60);
+    RasterFillRect(b, 0, 0, 30, 60, Color(12, 200, 99), false);
+    PixelBuffer before = b;
+    auto shapes = [](PixelBuffer& t, const Color& c) {
+        RasterLine(t, 0, 0, 59, 40, c, 3, true);
+        RasterRect(t, 5, 5, 40, 30, c, 2, true);
+        RasterFillRect(t, 10, 10, 30, 30, c, true);
+        RasterEllipse(t, 0, 0, 50, 40, c, 4, true);
+        RasterFillEllipse(t, 10, 10, 41, 21, c, true);
+        IntPoint2 p[] = {{0, 0}, {59, 10}, {30, 59}, {5, 50}};
+        RasterPoly(t, p, 4, c, 2, true);
+        RasterFillPoly(t, p, 4, c, true);
+        RasterPoint(t, 7, 7, c, true);
+    };
+    for (const Color& c : {Red, Black, White, Color(1, 2, 3)}) {
+        shapes(b, c);
+        shapes(b, c);
+        EXPECT_EQ(b.pixels, before.pixels);
+    }
+    PixelBuffer w(10, 10);
+    RasterFillRect(w, 0, 0, 10, 10, Color(10, 20, 30), true);
+    EXPECT_EQ(w.At(3, 3), PackColor(Color(10, 20, 30)));  // c on white gives c
+    RasterFillRect(w, 0, 0, 10, 10, White, true);
+    EXPECT_EQ(w.At(3, 3), PackColor(Color(10, 20, 30)));  // White changes nothing
+    RasterFillRect(w, 0, 0, 10, 10, Black, true);
+    EXPECT_EQ(w.At(3, 3), PackColor(Color(245, 235, 225)));  // Black inverts
+}
+
+TEST(Raster, FarAndDegenerateInputNeverWritesOutside) {
+    PixelBuffer b(50, 40);
+    RasterLine(b, -1000000, -5, 1000000, 20, Red, 1, false);
+    RasterLine(b, -(1 << 24), -(1 << 24), 1 << 24, 1 << 24, Red, 7, false);
+    RasterFillRect(b, -100, -100, 1000, 1000, Red, false);
+    RasterFillRect(b, 10, 10, -5, 3, Blue, false);
+    RasterEllipse(b, -5000, -5000, 100000, 100000, Blue, 3, false);
+    RasterFillPoly(b, nullptr, 0, Blue, false);
+    IntPoint2 one[] = {{3, 3}};
+    RasterFillPoly(b, one, 1, Blue, false);
+    RasterPoly(b, one, 1, Blue, 1, false);
+    RasterPoint(b, 50, 40, Blue, false);
+    RasterPoint(b, -1, 0, Blue, false);
+    EXPECT_EQ(b.pixels.size(), 50u * 40u);
+    EXPECT_EQ(b.At(49, 39), PackColor(Red));
+}
+
+TEST(Raster, ImagesAreCopiedAndClipped) {
+    PixelBuffer b(10, 10);
+    uint32_t img[6] = {0xFF0000, 0x00FF00, 0x0000FF, 0x000000, 0x123456, 0xFFFFFF};
+    EXPECT_EQ(RasterImage(b, 8, 8, img, 3, 2, false), Rect(8, 8, 3, 2));
+    EXPECT_EQ(b.At(8, 8), 0xFF0000u);
+    EXPECT_EQ(b.At(9, 9), 0x123456u);
+    RasterImage(b, -1, -1, img, 3, 2, false);
+    EXPECT_EQ(b.At(0, 0), 0x123456u);
+}
+
+TEST(Raster, TextPaintsOnlyTheTextColourInsideItsBox) {
+    PixelBuffer b(200, 40);
+    Rect r = RasterText(b, 10, 5, "Vantor é", Red);
+    EXPECT_EQ(r.x, 10);
+    EXPECT_EQ(r.y, 5);
+    EXPECT_GT(r.w, 30);
+    EXPECT_GT(r.h, 8);
+    int red = 0;
+    for (auto [x, y] : Painted(b)) {
+        EXPECT_EQ(b.At(x, y), PackColor(Red));  // no antialiasing: two colours only
+        EXPECT_TRUE(x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h);
+        ++red;
+    }
+    EXPECT_GT(red, 30);
+    RasterText(b, 0, 0, "\xff\xfe broken", Black);  // invalid UTF-8 still draws the valid part
+    EXPECT_GT(CountColour(b, Black), 10);
+}
+
+TEST(Raster, UnionAndClip) {
+    EXPECT_EQ(Union(Rect(0, 0, 10, 10), Rect(100, 100, 10, 10)), Rect(0, 0, 110, 110));
+    EXPECT_EQ(Union(Rect(), Rect(3, 4, 5, 6)), Rect(3, 4, 5, 6));
+    EXPECT_EQ(ClipTo(Rect(-5, -5, 10, 10), 100, 100), Rect(0, 0, 5, 5));
+    EXPECT_TRUE(ClipTo(Rect(200, 0, 10, 10), 100, 100).Empty());
+}
