@@ -1,0 +1,505 @@
+// Picture files: round trips through the formats the programs use, known pixel
+// values, files written by other tools, and every way a load or save can fail.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "vantor/images.h"
+
+namespace {
+
+using Plane = std::vector<unsigned char>;
+
+// A private directory for one test's files, removed afterwards.
+class TempDir {
+public:
+    TempDir() {
+        char pattern[] = "/tmp/vantor-images-XXXXXX";
+        path_ = mkdtemp(pattern);
+    }
+    ~TempDir() { std::system(("rm -rf '" + path_ + "'").c_str()); }
+    std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+// Output of a shell command (another tool's view of a file).
+std::string CommandOutput(const std::string& command) {
+    std::string out;
+    FILE* p = popen(command.c_str(), "r");
+    if (!p) return out;
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    pclose(p);
+    return out;
+}
+
+// A picture with every channel different from its neighbours. With fewColours
+// the values come from six levels per channel (216 colours), which a palette
+// format such as GIF stores exactly.
+struct Pattern {
+    int w, h;
+    Plane r, g, b, a;
+    Pattern(int width, int height, bool fewColours) : w(width), h(height) {
+        unsigned seed = 12345u + width * 31u + height;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                seed = seed * 1103515245u + 12345u;
+                unsigned v = seed >> 8;
+                if (fewColours) {
+                    r.push_back(51 * (v % 6));
+                    g.push_back(51 * ((v / 6) % 6));
+                    b.push_back(51 * ((v / 36) % 6));
+                    a.push_back(((v / 216) % 2) ? 255 : 0);
+                } else {
+                    r.push_back(v & 255);
+                    g.push_back((v >> 8) & 255);
+                    b.push_back((v >> 16) & 255);
+                    a.push_back((v >> 4) & 255);
+                }
+            }
+    }
+    std::vector<Color> Colors() const {
+        std::vector<Color> c;
+        for (size_t i = 0; i < r.size(); ++i) c.emplace_back(r[i], g[i], b[i]);
+        return c;
+    }
+    Plane Rgba() const {
+        Plane p;
+        for (size_t i = 0; i < r.size(); ++i) p.insert(p.end(), {r[i], g[i], b[i], a[i]});
+        return p;
+    }
+    Plane Grey() const {
+        Plane p;
+        for (size_t i = 0; i < r.size(); ++i) p.push_back(static_cast<unsigned char>((r[i] + 2 * g[i] + b[i]) / 4));
+        return p;
+    }
+};
+
+Plane Take(unsigned char* p, size_t n) {
+    Plane v(p, p + n);
+    delete[] p;
+    return v;
+}
+
+// The first differing index, or -1: keeps failure messages short on big pictures.
+long FirstDifference(const Plane& want, const Plane& got) {
+    if (want.size() != got.size()) return 0;
+    for (size_t i = 0; i < want.size(); ++i)
+        if (want[i] != got[i]) return static_cast<long>(i);
+    return -1;
+}
+
+// ---------------------------------------------------------------- round trips
+
+class RoundTrip : public ::testing::TestWithParam<std::tuple<const char*, std::pair<int, int>>> {
+protected:
+    std::string ext() const { return std::get<0>(GetParam()); }
+    int w() const { return std::get<1>(GetParam()).first; }
+    int h() const { return std::get<1>(GetParam()).second; }
+    bool Palette() const { return ext() == "gif"; }
+    size_t n() const { return static_cast<size_t>(w()) * h(); }
+    TempDir dir;
+};
+
+TEST_P(RoundTrip, ColourPlanesAndInterleavedColoursComeBackExactly) {
+    Pattern p(w(), h(), Palette());
+    std::string planes = dir.File("planes." + ext()), interleaved = dir.File("interleaved." + ext());
+    ASSERT_TRUE(SaveColorImage(planes.c_str(), p.r.data(), p.g.data(), p.b.data(), w(), h()));
+    std::vector<Color> colours = p.Colors();
+    ASSERT_TRUE(SaveColorImage(interleaved.c_str(), colours.data(), w(), h()));
+
+    for (const std::string& file : {planes, interleaved}) {
+        SCOPED_TRACE(file);
+        unsigned char *r = nullptr, *g = nullptr, *b = nullptr;
+        int lw = -1, lh = -1;
+        ASSERT_TRUE(LoadColorImage(file.c_str(), r, g, b, lw, lh));
+        ASSERT_EQ(lw, w());
+        ASSERT_EQ(lh, h());
+        EXPECT_EQ(FirstDifference(p.r, Take(r, n())), -1);
+        EXPECT_EQ(FirstDifference(p.g, Take(g, n())), -1);
+        EXPECT_EQ(FirstDifference(p.b, Take(b, n())), -1);
+
+        Color* rgb = nullptr;
+        ASSERT_TRUE(LoadColorImage(file.c_str(), rgb, lw, lh));
+        ASSERT_EQ(lw * lh, static_cast<int>(n()));
+        std::vector<Color> got(rgb, rgb + n());
+        delete[] rgb;
+        EXPECT_TRUE(got == colours);
+    }
+}
+
+TEST_P(RoundTrip, GreyPlaneIsSavedAsEqualComponentsAndLoadsBackAsItself) {
+    Pattern p(w(), h(), Palette());
+    // A palette format holds at most 256 levels: give it the 216 pattern levels.
+    Plane grey = Palette() ? p.r : p.Grey();
+    std::string file = dir.File("grey." + ext());
+    ASSERT_TRUE(SaveGreyImage(file.c_str(), grey.data(), w(), h()));
+
+    unsigned char *r, *g, *b;
+    int lw, lh;
+    ASSERT_TRUE(LoadColorImage(file.c_str(), r, g, b, lw, lh));
+    ASSERT_EQ(lw * lh, static_cast<int>(n()));
+    EXPECT_EQ(FirstDifference(grey, Take(r, n())), -1);
+    EXPECT_EQ(FirstDifference(grey, Take(g, n())), -1);
+    EXPECT_EQ(FirstDifference(grey, Take(b, n())), -1);
+
+    // Equal components weigh 77 + 150 + 29 = 256: the grey level is unchanged.
+    unsigned char* level;
+    ASSERT_TRUE(LoadGreyImage(file.c_str(), level, lw, lh));
+    EXPECT_EQ(FirstDifference(grey, Take(level, n())), -1);
+}
+
+TEST_P(RoundTrip, AlphaIsKept) {
+    Pattern p(w(), h(), Palette());
+    std::string planes = dir.File("alpha-planes." + ext()), interleaved = dir.File("alpha-interleaved." + ext());
+    ASSERT_TRUE(SaveAlphaColorImage(planes.c_str(), p.r.data(), p.g.data(), p.b.data(), p.a.data(), w(), h()));
+    Plane rgba = p.Rgba();
+    ASSERT_TRUE(SaveAlphaColorImage(interleaved.c_str(), rgba.data(), w(), h()));
+
+    for (const std::string& file : {planes, interleaved}) {
+        SCOPED_TRACE(file);
+        unsigned char *r, *g, *b, *a;
+        int lw, lh;
+        ASSERT_TRUE(LoadAlphaColorImage(file.c_str(), r, g, b, a, lw, lh));
+        ASSERT_EQ(lw, w());
+        ASSERT_EQ(lh, h());
+        Plane gr = Take(r, n()), gg = Take(g, n()), gb = Take(b, n()), ga = Take(a, n());
+        EXPECT_EQ(FirstDifference(p.a, ga), -1);
+        // A palette format keeps no colour under a fully transparent pixel.
+        for (size_t i = 0; i < n(); ++i) {
+            if (Palette() && p.a[i] == 0) continue;
+            ASSERT_EQ(gr[i], p.r[i]) << "pixel " << i;
+            ASSERT_EQ(gg[i], p.g[i]) << "pixel " << i;
+            ASSERT_EQ(gb[i], p.b[i]) << "pixel " << i;
+        }
+
+        unsigned char* inter;
+        ASSERT_TRUE(LoadAlphaColorImage(file.c_str(), inter, lw, lh));
+        Plane got = Take(inter, 4 * n());
+        for (size_t i = 0; i < n(); ++i) {
+            ASSERT_EQ(got[4 * i + 3], p.a[i]) << "pixel " << i;
+            if (Palette() && p.a[i] == 0) continue;
+            ASSERT_EQ(got[4 * i], p.r[i]) << "pixel " << i;
+            ASSERT_EQ(got[4 * i + 2], p.b[i]) << "pixel " << i;
+        }
+    }
+}
+
+TEST_P(RoundTrip, FormatFollowsTheExtension) {
+    Pattern p(w(), h(), true);
+    std::string file = dir.File("which." + ext());
+    ASSERT_TRUE(SaveColorImage(file.c_str(), p.r.data(), p.g.data(), p.b.data(), w(), h()));
+    std::string head = ReadFile(file).substr(0, 4);
+    const std::string magic = ext() == "png" ? "\x89PNG" : ext() == "bmp" ? "BM" : "GIF8";
+    EXPECT_EQ(head.substr(0, magic.size()), magic);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, RoundTrip,
+                         ::testing::Combine(::testing::Values("png", "bmp", "gif"),
+                                            ::testing::Values(std::make_pair(1, 1), std::make_pair(3, 5),
+                                                              std::make_pair(641, 479))),
+                         [](const auto& info) {
+                             auto size = std::get<1>(info.param);
+                             return std::string(std::get<0>(info.param)) + "_" + std::to_string(size.first) + "x" +
+                                    std::to_string(size.second);
+                         });
+
+// ---------------------------------------------------------------- known values
+
+// A binary PPM written by hand: a file this library did not write.
+std::string Ppm(int w, int h, const std::vector<Color>& pixels) {
+    std::string s = "P6\n" + std::to_string(w) + " " + std::to_string(h) + "\n255\n";
+    for (const Color& c : pixels) s += {static_cast<char>(c.r), static_cast<char>(c.g), static_cast<char>(c.b)};
+    return s;
+}
+
+TEST(ImageValues, RedThenBlueGivesThePlanesAndColoursOfThoseTwoPixels) {
+    TempDir dir;
+    std::string ppm = dir.File("redblue.ppm"), png = dir.File("redblue.png");
+    WriteFile(ppm, Ppm(2, 1, {Red, Blue}));
+    std::vector<Color> saved = {Red, Blue};
+    ASSERT_TRUE(SaveColorImage(png.c_str(), saved.data(), 2, 1));
+
+    for (const std::string& file : {ppm, png}) {
+        SCOPED_TRACE(file);
+        unsigned char *r, *g, *b;
+        int w, h;
+        ASSERT_TRUE(LoadColorImage(file.c_str(), r, g, b, w, h));
+        EXPECT_EQ(w, 2);
+        EXPECT_EQ(h, 1);
+        EXPECT_EQ(Take(r, 2), (Plane{255, 0}));
+        EXPECT_EQ(Take(g, 2), (Plane{0, 0}));
+        EXPECT_EQ(Take(b, 2), (Plane{0, 255}));
+
+        Color* rgb;
+        ASSERT_TRUE(LoadColorImage(file.c_str(), rgb, w, h));
+        EXPECT_EQ(rgb[0], Red);
+        EXPECT_EQ(rgb[1], Blue);
+        delete[] rgb;
+    }
+}
+
+TEST(ImageValues, GreyLevelsWeighRedGreenAndBlue) {
+    TempDir dir;
+    std::string file = dir.File("primaries.ppm");
+    WriteFile(file, Ppm(6, 1, {Red, Green, Blue, White, Black, Color(10, 20, 30)}));
+    unsigned char* g;
+    int w, h;
+    ASSERT_TRUE(LoadGreyImage(file.c_str(), g, w, h));
+    // (77 * 10 + 150 * 20 + 29 * 30) / 256 = 4640 / 256 = 18
+    EXPECT_EQ(Take(g, 6), (Plane{76, 149, 28, 255, 0, 18}));
+}
+
+TEST(ImageValues, OpaqueFileLoadsWithFullAlpha) {
+    TempDir dir;
+    std::string file = dir.File("opaque.png");
+    std::vector<Color> pixels = {Red, Green, Blue};
+    ASSERT_TRUE(SaveColorImage(file.c_str(), pixels.data(), 3, 1));
+    unsigned char* rgba;
+    int w, h;
+    ASSERT_TRUE(LoadAlphaColorImage(file.c_str(), rgba, w, h));
+    EXPECT_EQ(Take(rgba, 12), (Plane{255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255}));
+}
+
+// ---------------------------------------------------------------- other tools' files
+
+// Files that ImageMagick's command-line tool writes from raw bytes load as those bytes.
+TEST(ForeignFiles, BmpAndGifWrittenByConvertLoadAsTheirPixels) {
+    TempDir dir;
+    Pattern p(37, 23, true);
+    std::string raw = dir.File("pattern.rgb");
+    std::vector<Color> colours = p.Colors();
+    WriteFile(raw, std::string(reinterpret_cast<const char*>(colours.data()), 3 * colours.size()));
+    for (const char* ext : {"bmp", "gif", "png", "tga"}) {
+        SCOPED_TRACE(ext);
+        std::string file = dir.File(std::string("convert.") + ext);
+        ASSERT_EQ(std::system(("convert -size 37x23 -depth 8 rgb:'" + raw + "' '" + file + "'").c_str()), 0);
+        Color* rgb;
+        int w, h;
+        ASSERT_TRUE(LoadColorImage(file.c_str(), rgb, w, h));
+        ASSERT_EQ(w, 37);
+        ASSERT_EQ(h, 23);
+        std::vector<Color> got(rgb, rgb + w * h);
+        delete[] rgb;
+        EXPECT_TRUE(got == colours);
+    }
+}
+
+// Icons shipped by Debian packages the project always has: debconf's logo and
+// one of GTK's theme icons. They carry real alpha and, often, colour profiles.
+TEST(ForeignFiles, ShippedPngIconsLoadAsConvertReadsThem) {
+    const char* icons[] = {"/usr/share/pixmaps/debian-logo.png",
+                           "/usr/share/icons/Adwaita/16x16/places/folder.png"};
+    int found = 0;
+    for (const char* icon : icons) {
+        if (access(icon, R_OK) != 0) continue;
+        ++found;
+        SCOPED_TRACE(icon);
+        std::string size = CommandOutput(std::string("identify -format '%w %h' '") + icon + "'");
+        int cw = 0, ch = 0;
+        ASSERT_EQ(std::sscanf(size.c_str(), "%d %d", &cw, &ch), 2);
+        std::string theirs = CommandOutput(std::string("convert '") + icon + "' -depth 8 rgba:-");
+
+        unsigned char* rgba;
+        int w, h;
+        ASSERT_TRUE(LoadAlphaColorImage(icon, rgba, w, h));
+        EXPECT_EQ(w, cw);
+        EXPECT_EQ(h, ch);
+        Plane mine = Take(rgba, 4 * static_cast<size_t>(w) * h);
+        EXPECT_EQ(FirstDifference(Plane(theirs.begin(), theirs.end()), mine), -1);
+        // An icon has see-through pixels and opaque ones.
+        bool anyOpaque = false, anyClear = false;
+        for (size_t i = 3; i < mine.size(); i += 4) {
+            anyOpaque |= mine[i] == 255;
+            anyClear |= mine[i] == 0;
+        }
+        EXPECT_TRUE(anyOpaque && anyClear);
+    }
+    if (!found) GTEST_SKIP() << "no shipped icon on this machine";
+}
+
+// ---------------------------------------------------------------- failures
+
+struct Failure {
+    const char* name;
+    std::string (*make)(const TempDir&);  // makes the case's file, returns its name
+    const char* wordsOfTheLibrary;        // part of the image library's message
+};
+void PrintTo(const Failure& f, std::ostream* os) { *os << f.name; }
+
+std::string MakeMissing(const TempDir& d) { return d.File("missing.png"); }
+std::string MakeNotAnImage(const TempDir& d) {
+    WriteFile(d.File("notes.png"), "These are words, not pixels.\n");
+    return d.File("notes.png");
+}
+std::string MakeTruncatedPng(const TempDir& d) {
+    Pattern p(64, 64, false);
+    std::string whole = d.File("whole.png");
+    SaveColorImage(whole.c_str(), p.r.data(), p.g.data(), p.b.data(), 64, 64);
+    std::string bytes = ReadFile(whole);
+    WriteFile(d.File("truncated.png"), bytes.substr(0, bytes.size() / 2));
+    return d.File("truncated.png");
+}
+std::string MakeEmpty(const TempDir& d) {
+    WriteFile(d.File("empty.gif"), "");
+    return d.File("empty.gif");
+}
+
+// Runs one loader with outputs that hold garbage first; checks every failure rule.
+template <typename Call>
+void ExpectLoadFails(const std::string& file, const char* words, Call call) {
+    testing::internal::CaptureStderr();
+    int w = 7, h = 9;
+    bool ok = call(file.c_str(), w, h);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(w, 0);
+    EXPECT_EQ(h, 0);
+    EXPECT_EQ(err.rfind("Caught exception: ", 0), 0u) << err;
+    EXPECT_NE(err.find(words), std::string::npos) << err;
+    EXPECT_EQ(err.find("Vantor"), std::string::npos) << err;
+    EXPECT_EQ(err.back(), '\n');
+}
+
+class LoadFailure : public ::testing::TestWithParam<Failure> {};
+
+TEST_P(LoadFailure, EveryLoaderReportsReturnsFalseAndLeavesNullOutputs) {
+    TempDir dir;
+    std::string file = GetParam().make(dir);
+    const char* words = GetParam().wordsOfTheLibrary;
+    unsigned char* junk = reinterpret_cast<unsigned char*>(0x1);
+
+    ExpectLoadFails(file, words, [&](const char* f, int& w, int& h) {
+        unsigned char *r = junk, *g = junk, *b = junk;
+        bool ok = LoadColorImage(f, r, g, b, w, h);
+        EXPECT_TRUE(!r && !g && !b);
+        return ok;
+    });
+    ExpectLoadFails(file, words, [&](const char* f, int& w, int& h) {
+        Color* rgb = reinterpret_cast<Color*>(junk);
+        bool ok = LoadColorImage(f, rgb, w, h);
+        EXPECT_EQ(rgb, nullptr);
+        return ok;
+    });
+    ExpectLoadFails(file, words, [&](const char* f, int& w, int& h) {
+        unsigned char* g = junk;
+        bool ok = LoadGreyImage(f, g, w, h);
+        EXPECT_EQ(g, nullptr);
+        return ok;
+    });
+    ExpectLoadFails(file, words, [&](const char* f, int& w, int& h) {
+        unsigned char *r = junk, *g = junk, *b = junk, *a = junk;
+        bool ok = LoadAlphaColorImage(f, r, g, b, a, w, h);
+        EXPECT_TRUE(!r && !g && !b && !a);
+        return ok;
+    });
+    ExpectLoadFails(file, words, [&](const char* f, int& w, int& h) {
+        unsigned char* rgba = junk;
+        bool ok = LoadAlphaColorImage(f, rgba, w, h);
+        EXPECT_EQ(rgba, nullptr);
+        return ok;
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LoadFailure,
+    ::testing::Values(Failure{"missing", MakeMissing, "unable to open image"},
+                      Failure{"not_an_image", MakeNotAnImage, "improper image header"},
+                      Failure{"truncated_png", MakeTruncatedPng, "No image was loaded"},
+                      Failure{"empty_file", MakeEmpty, "empty.gif"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LoadFailure, NoFileNameIsAFailureNotACrash) {
+    ExpectLoadFails("", "", [](const char*, int& w, int& h) {
+        unsigned char* g = nullptr;
+        return LoadGreyImage(nullptr, g, w, h);
+    });
+}
+
+struct SaveCase {
+    const char* name;
+    const char* path;   // relative to the test's directory unless absolute
+    const char* words;  // part of the image library's message
+};
+void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
+
+class SaveFailure : public ::testing::TestWithParam<SaveCase> {};
+
+TEST_P(SaveFailure, EverySaverReportsAndReturnsFalse) {
+    TempDir dir;
+    std::string file = GetParam().path[0] == '/' ? GetParam().path : dir.File(GetParam().path);
+    Pattern p(4, 3, false);
+    std::vector<Color> colours = p.Colors();
+    Plane rgba = p.Rgba();
+    const char* f = file.c_str();
+    std::vector<std::pair<const char*, std::function<bool()>>> savers = {
+        {"planes", [&] { return SaveColorImage(f, p.r.data(), p.g.data(), p.b.data(), 4, 3); }},
+        {"colours", [&] { return SaveColorImage(f, colours.data(), 4, 3); }},
+        {"grey", [&] { return SaveGreyImage(f, p.g.data(), 4, 3); }},
+        {"alpha planes", [&] { return SaveAlphaColorImage(f, p.r.data(), p.g.data(), p.b.data(), p.a.data(), 4, 3); }},
+        {"alpha interleaved", [&] { return SaveAlphaColorImage(f, rgba.data(), 4, 3); }},
+    };
+    for (auto& [what, save] : savers) {
+        SCOPED_TRACE(what);
+        testing::internal::CaptureStderr();
+        bool ok = save();
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(err.rfind("Caught exception: ", 0), 0u) << err;
+        EXPECT_NE(err.find(GetParam().words), std::string::npos) << err;
+        struct stat st;
+        if (stat(f, &st) == 0) {
+            EXPECT_FALSE(S_ISREG(st.st_mode)) << "wrote " << f;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, SaveFailure,
+    ::testing::Values(SaveCase{"missing_directory", "no/such/directory/out.png", "WriteBlob Failed"},
+                      SaveCase{"unknown_extension", "out.nosuchformat", "no encode delegate"},
+                      SaveCase{"a_directory", "/tmp", "/tmp"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SaveFailure, ImpossibleSizesAndMissingArraysAreFailuresNotCrashes) {
+    TempDir dir;
+    std::string file = dir.File("bad.png");
+    unsigned char one[4] = {1, 2, 3, 4};
+    struct {
+        int w, h;
+        const unsigned char* pixels;
+    } cases[] = {{0, 5, one}, {5, 0, one}, {-3, 4, one}, {1, 1, nullptr}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(SaveColorImage(file.c_str(), c.pixels, c.pixels, c.pixels, c.w, c.h));
+        EXPECT_FALSE(SaveAlphaColorImage(file.c_str(), c.pixels, c.w, c.h));
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err.rfind("Caught exception: ", 0), 0u) << err;
+    }
+}
+
+}  // namespace
