@@ -243,10 +243,14 @@ class XSession:
 
     # -- input ----------------------------------------------------------------
     def move(self, x, y):
-        self.xdotool("mousemove", "--sync", x, y)
+        # "--sync" waits for the pointer to move, which never happens when it is there already.
+        out = self.xdotool("getmouselocation", "--shell")
+        here = dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
+        if (int(here.get("X", -1)), int(here.get("Y", -1))) != (int(x), int(y)):
+            self.xdotool("mousemove", "--sync", x, y)
 
     def click(self, x, y, button=1):
-        self.xdotool("mousemove", "--sync", x, y)
+        self.move(x, y)
         self.xdotool("click", button)
 
     def key(self, *names, wid=None, delay_ms=30):

@@ -1,0 +1,51 @@
+// The podium of the three best games and its text file.
+#pragma once
+#include <array>
+#include <istream>
+#include <string>
+
+struct PodiumEntry {
+    int score;
+    int level;
+    int rows;
+    std::string name;  // one word, so the file reads back as written
+};
+
+// Rank 1 (the best) first.
+typedef std::array<PodiumEntry, 3> Podium;
+
+// The name an empty place on the podium shows.
+extern const char* const EmptyPlaceName;
+
+// A place nobody holds yet: any finished game beats it.
+PodiumEntry EmptyEntry();
+Podium EmptyPodium();
+
+// Reads the twelve fields "s1 n1 l1 j1 s2 n2 l2 j2 s3 n3 l3 j3" (score, level,
+// rows, name per rank) separated by any white space. Reading stops at the
+// first entry that is short or not sound (a score, level or row count that is
+// not a whole number from 0 up); that entry and the ones below it are empty.
+Podium ReadPodium(std::istream& in);
+
+// The podium of a file; a missing or unreadable file gives an empty podium.
+Podium LoadPodiumFile(const std::string& path);
+
+// The rank (1..3) a score enters, or 0. A score must beat an entry strictly.
+int EntryRank(const Podium& podium, int score);
+
+// Puts the entry at rank 1..3; those from that rank down move one lower and
+// the old third place drops off.
+void EnterPodium(Podium& podium, int rank, const PodiumEntry& entry);
+
+// What the console says to a player who enters at this rank.
+std::string CongratulationText(int rank);
+
+// "Podium des hiscores:" and one line per rank, as printed on the console.
+std::string PodiumListing(const Podium& podium);
+
+// The file's bytes: the twelve fields separated by single blanks, no end of line.
+std::string PodiumFileText(const Podium& podium);
+
+// Writes the podium to the file, replacing it whole or not at all. Returns
+// false (and leaves the old file) when it cannot be written.
+bool SavePodiumFile(const std::string& path, const Podium& podium);

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include "podium.h"
+#include "scratch_dir.h"
+
+static Podium FromText(const std::string& text) {
+    std::istringstream in(text);
+    return ReadPodium(in);
+}
+
+static const char* const ThreeGames = "900 5 50 Alice 500 3 30 Bob 100 1 10 Carl";
+
+TEST(Tumblok1Podium, AGameEntersAtItsRankAndTheFileHoldsTheNewOrder) {
+    struct Case { const char* what; int score; int rank; const char* bytes; };
+    const Case cases[] = {
+        {"above the first", 1000, 1, "1000 7 12 Zoe 900 5 50 Alice 500 3 30 Bob"},
+        {"between first and second", 600, 2, "900 5 50 Alice 600 7 12 Zoe 500 3 30 Bob"},
+        {"equal to the second", 500, 3, "900 5 50 Alice 500 3 30 Bob 500 7 12 Zoe"},
+        {"just above the third", 101, 3, "900 5 50 Alice 500 3 30 Bob 101 7 12 Zoe"},
+        {"equal to the third", 100, 0, "900 5 50 Alice 500 3 30 Bob 100 1 10 Carl"},
+        {"below the third", 40, 0, "900 5 50 Alice 500 3 30 Bob 100 1 10 Carl"},
+    };
+    for (const Case& c : cases) {
+        Podium podium = FromText(ThreeGames);
+        int rank = EntryRank(podium, c.score);
+        EXPECT_EQ(rank, c.rank) << c.what;
+        if (rank)
+            EnterPodium(podium, rank, PodiumEntry{c.score, 7, 12, "Zoe"});
+        EXPECT_EQ(PodiumFileText(podium), c.bytes) << c.what;
+    }
+}
+
+TEST(Tumblok1Podium, ShortOrDamagedTextIsReadAsFarAsItIsSound) {
+    const std::string empty = "0 0 0 -";
+    struct Case { const char* what; std::string text; std::string bytes; };
+    const Case cases[] = {
+        {"empty file", "", empty + " " + empty + " " + empty},
+        {"any white space between fields", "  900\n5\t50 Alice\r\n\n500 3 30\tBob 100 1 10 Carl\n", ThreeGames},
+        {"fields past the twelfth are ignored", "900 5 50 Alice 500 3 30 Bob 100 1 10 Carl 7 7 7 Dan", ThreeGames},
+        {"cut inside the second entry", "900 5 50 Alice 500 3", "900 5 50 Alice " + empty + " " + empty},
+        {"cut before the third name", "900 5 50 Alice 500 3 30 Bob 100 1 10",
+         "900 5 50 Alice 500 3 30 Bob " + empty},
+        {"a word where a score belongs", "900 5 50 Alice abc 3 30 Bob 100 1 10 Carl",
+         "900 5 50 Alice " + empty + " " + empty},
+        {"a number glued to letters", "900 5 50 Alice 500x 3 30 Bob 100 1 10 Carl",
+         "900 5 50 Alice " + empty + " " + empty},
+        {"a negative count", "900 5 -50 Alice 500 3 30 Bob 100 1 10 Carl", empty + " " + empty + " " + empty},
+        {"a score too large for the game", "99999999999 5 50 Alice", empty + " " + empty + " " + empty},
+        {"binary junk", std::string("\x01\x02\xff\xfe", 4), empty + " " + empty + " " + empty},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PodiumFileText(FromText(c.text)), c.bytes) << c.what;
+}
+
+TEST(Tumblok1Podium, EmptyPlacesAreBeatenByAnyGame) {
+    Podium podium = FromText("900 5 50 Alice");
+    EXPECT_EQ(EntryRank(podium, 10), 2);
+    EXPECT_EQ(EntryRank(EmptyPodium(), 10), 1);
+}
+
+TEST(Tumblok1Podium, ListingLinesUpTheNames) {
+    Podium podium = FromText("120450 12 130 Alice 500 3 30 Bob");
+    EXPECT_EQ(PodiumListing(podium),
+              "Podium des hiscores:\n"
+              "Tumblok d'Or:      Alice  Score:120450   Niveau:12   Lignes:130\n"
+              "Tumblok d'Argent:  Bob  Score:500   Niveau:3   Lignes:30\n"
+              "Tumblok de Bronze: -  Score:0   Niveau:0   Lignes:0\n");
+}
+
+TEST(Tumblok1Podium, CongratulationsHaveAccentsOnlyForTheFirstPlace) {
+    EXPECT_EQ(CongratulationText(1), "Félicitations, vous êtes dans le Top 3! Entrez votre nom.");
+    EXPECT_EQ(CongratulationText(2), "Felicitations, vous etes dans le Top 3! Entrez votre nom.");
+    EXPECT_EQ(CongratulationText(3), "Felicitations, vous etes dans le Top 3! Entrez votre nom.");
+}
+
+static std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+static void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+TEST(Tumblok1PodiumFile, AMissingFileStartsAnEmptyPodiumAndIsCreated) {
+    ScratchDir dir;
+    std::string path = dir.path + "/hiscore.txt";
+    Podium podium = LoadPodiumFile(path);
+    ASSERT_EQ(EntryRank(podium, 30), 1);
+    EnterPodium(podium, 1, PodiumEntry{30, 10, 0, "Zoe"});
+    ASSERT_TRUE(SavePodiumFile(path, podium));
+    EXPECT_EQ(ReadBytes(path), "30 10 0 Zoe 0 0 0 - 0 0 0 -");
+    EXPECT_EQ(PodiumFileText(LoadPodiumFile(path)), "30 10 0 Zoe 0 0 0 - 0 0 0 -");
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"hiscore.txt"});
+}
+
+TEST(Tumblok1PodiumFile, AGameThatTiesTheThirdRewritesTheFileUnchangedWithSingleBlanks) {
+    ScratchDir dir;
+    std::string path = dir.path + "/hiscore.txt";
+    WriteBytes(path, "900  5 50 Alice\n500 3 30 Bob\n100 1 10 Carl\n");
+    Podium podium = LoadPodiumFile(path);
+    EXPECT_EQ(EntryRank(podium, 100), 0);
+    ASSERT_TRUE(SavePodiumFile(path, podium));
+    EXPECT_EQ(ReadBytes(path), ThreeGames);
+}
+
+TEST(Tumblok1PodiumFile, AnUnreadablePathGivesAnEmptyPodium) {
+    ScratchDir dir;
+    // A directory where the file should be.
+    EXPECT_EQ(PodiumFileText(LoadPodiumFile(dir.path)), "0 0 0 - 0 0 0 - 0 0 0 -");
+}

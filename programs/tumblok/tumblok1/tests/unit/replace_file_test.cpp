@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <sstream>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "replace_file.h"
+#include "scratch_dir.h"
+
+static std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+TEST(Tumblok1ReplaceFile, ReplacesTheWholeContentAndKeepsThePermissions) {
+    ScratchDir dir;
+    std::string path = dir.path + "/hiscore.txt";
+    std::ofstream(path) << "a much longer old content that must not leave a tail behind";
+    chmod(path.c_str(), 0640);
+    ASSERT_TRUE(ReplaceFileAtomically(path, "short"));
+    EXPECT_EQ(ReadBytes(path), "short");
+    struct stat st;
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"hiscore.txt"});
+}
+
+TEST(Tumblok1ReplaceFile, AFailureLeavesTheOldFileAndNoLeftovers) {
+    ScratchDir dir;
+    // No such directory: nothing can be created.
+    EXPECT_FALSE(ReplaceFileAtomically(dir.path + "/missing/hiscore.txt", "new"));
+    // A directory stands where the file goes: the rename fails.
+    std::string taken = dir.path + "/hiscore.txt";
+    ASSERT_EQ(mkdir(taken.c_str(), 0755), 0);
+    EXPECT_FALSE(ReplaceFileAtomically(taken, "new"));
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"hiscore.txt"});
+}
+
+TEST(Tumblok1ReplaceFile, ADiskThatFillsUpMidWriteLeavesTheOldFile) {
+    ScratchDir dir;
+    std::string path = dir.path + "/hiscore.txt";
+    std::ofstream(path) << "900 5 50 Alice 500 3 30 Bob 100 1 10 Carl";
+    // In a child process, files may grow to 8 bytes only: the write stops
+    // part way as it would on a full disk.
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit = {8, 8};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        bool saved = ReplaceFileAtomically(path, "1000 7 12 Zoe 900 5 50 Alice 500 3 30 Bob");
+        _exit(saved ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save reported success";
+    EXPECT_EQ(ReadBytes(path), "900 5 50 Alice 500 3 30 Bob 100 1 10 Carl");
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"hiscore.txt"});
+}
