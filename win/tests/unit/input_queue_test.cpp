@@ -1,0 +1,123 @@
+// The input queue and the waiting calls, on a library state set up by hand
+// (no display: the GUI thread's handlers are stood in for by PushEvent).
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "input_internal.h"
+#include "state.h"
+#include "vantor/input.h"
+
+namespace {
+
+class InputQueue : public ::testing::Test {
+protected:
+    void SetUp() override {
+        LibraryState& st = State();
+        st.initialized = true;
+        st.terminated = false;
+        win.size = IntPoint2(400, 300);
+        win.nSub = 2;
+        win.types = {Window2D, Window2D};
+        other.size = IntPoint2(100, 100);
+        other.types = {Window2D};
+        st.current = &win;
+        st.events.clear();
+    }
+    void TearDown() override {
+        State().events.clear();
+        State().current = nullptr;
+        State().initialized = false;
+    }
+    static Event Make(EventType t, Window w, int sub, int button = 1, int key = 0, int x = 1, int y = 2) {
+        Event e;
+        e.type = t, e.win = w, e.subWin = sub, e.button = button, e.key = key, e.x = x, e.y = y;
+        return e;
+    }
+    WindowRecord win, other;
+};
+
+TEST_F(InputQueue, TheOldestIsDroppedBeyondTenThousand) {
+    for (int i = 0; i < 10001; ++i) PushEvent(Make(KeyDown, &win, 0, 0, i));
+    ASSERT_EQ(State().events.size(), 10000u);
+    EXPECT_EQ(State().events.front().key, 1);
+    EXPECT_EQ(State().events.back().key, 10000);
+}
+
+TEST_F(InputQueue, GetMouseTakesThePressOfTheActivePageAndDropsTheRest) {
+    PushEvent(Make(Motion, &win, 0));
+    PushEvent(Make(ButtonDown, &other, 0, 3));   // another window
+    PushEvent(Make(ButtonDown, &win, 1, 2));     // another page
+    PushEvent(Make(KeyDown, &win, 0, 0, 65));
+    PushEvent(Make(ButtonUp, &win, 0));
+    PushEvent(Make(ButtonDown, &win, 0, 1, 0, 33, 44));
+    PushEvent(Make(KeyDown, &win, 0, 0, 66));
+    int x = 0, y = 0;
+    EXPECT_EQ(GetMouse(x, y), 1);
+    EXPECT_EQ(x, 33);
+    EXPECT_EQ(y, 44);
+    ASSERT_EQ(State().events.size(), 1u);  // what came after stays
+    EXPECT_EQ(PollKey(), 66);
+}
+
+TEST_F(InputQueue, AnyWindowCallsTakeWhatComesFirst) {
+    PushEvent(Make(ButtonUp, &win, 0));
+    PushEvent(Make(ButtonDown, &other, 0, 3, 0, 7, 8));
+    int x, y, sub;
+    Window w = nullptr;
+    EXPECT_EQ(AnyGetMouse(x, y, w, sub), 3);
+    EXPECT_EQ(w, &other);
+    PushEvent(Make(KeyDown, &win, 1, 0, 318));
+    EXPECT_EQ(AnyGetKey(w, sub), 318);
+    EXPECT_EQ(sub, 1);
+}
+
+TEST_F(InputQueue, PollKeyReadsTwoCodesOfALetterAndLosesOtherEvents) {
+    PushEvent(Make(Motion, &win, 0));
+    PushEvent(Make(KeyDown, &win, 0, 0, 65));
+    PushEvent(Make(KeyDown, &win, 0, 0, 97));
+    EXPECT_EQ(PollKey(), 65);
+    EXPECT_EQ(PollKey(), 97);
+    EXPECT_EQ(PollKey(), 0);
+}
+
+TEST_F(InputQueue, GetEventWaitsInStepsOfFifteenMilliseconds) {
+    using Clock = std::chrono::steady_clock;
+    Event ev;
+    auto t0 = Clock::now();
+    GetEvent(0, ev);
+    EXPECT_EQ(ev.type, NoEvent);
+    EXPECT_LT(Clock::now() - t0, std::chrono::milliseconds(10));
+    t0 = Clock::now();
+    GetEvent(10, ev);  // looks once, sleeps 15 ms, returns
+    auto waited = Clock::now() - t0;
+    EXPECT_EQ(ev.type, NoEvent);
+    EXPECT_GE(waited, std::chrono::milliseconds(15));
+    EXPECT_LT(waited, std::chrono::milliseconds(60));
+    PushEvent(Make(ButtonUp, &other, 0, 2));
+    GetEvent(-1, ev);  // any type, any window
+    EXPECT_EQ(ev.type, ButtonUp);
+    EXPECT_EQ(ev.win, &other);
+}
+
+TEST_F(InputQueue, ThreeDimensionalPagesRefuseGetMouseAndGetKey) {
+    win.types[0] = Window3D;
+    int x, y;
+    EXPECT_EQ(GetMouse(x, y), -1);
+    EXPECT_EQ(GetKey(), -1);
+    State().current = nullptr;
+    EXPECT_EQ(GetMouse(x, y), 0);
+    EXPECT_EQ(GetKey(), 0);
+}
+
+TEST_F(InputQueue, PositionsAreClampedToTheDrawingArea) {
+    struct Case { int x, y, cx, cy; };
+    for (Case c : {Case{-5, 10, 0, 10}, Case{500, 10, 400, 10}, Case{10, 300, 10, 300}, Case{10, 301, 10, 300},
+                   Case{400, -1, 400, 0}}) {
+        IntPoint2 p = ClampToCanvas(&win, IntPoint2(c.x, c.y));
+        EXPECT_EQ(p.x, c.cx);
+        EXPECT_EQ(p.y, c.cy);
+    }
+}
+
+}  // namespace
