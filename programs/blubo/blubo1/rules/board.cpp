@@ -1,0 +1,3 @@
+#include "board.h"
+
+void ClearBoard(Board& board) { board.fill(EmptyCell); }
