@@ -24,3 +24,4 @@
 #include "vantor/offscreen.h"  // OffscreenBitmap, PutOffscreenBitmap
 #include "vantor/images.h"     // LoadColorImage, SaveColorImage
 #include "vantor/random.h"     // RandomNumber, SeedRandom
+#include "vantor/view3d.h"     // Mesh, ShowMesh, Vector3, SetCamera, SetAmbient

@@ -1,0 +1,152 @@
+// Mouse and keys on a 3D page: the built-in camera control of Window3D pages,
+// and the forwarding of every event of Window3DManual pages to the program.
+#include <cmath>
+#include <mutex>
+
+#include "input_internal.h"
+#include "panel3d.h"
+#include "state.h"
+
+void Panel3D::OnMouse(wxMouseEvent& ev) {
+    if (subWindowType_ == Window3D)
+        CameraMouse(ev);
+    else
+        ForwardMouse(ev);
+}
+
+void Panel3D::OnKey(wxKeyEvent& ev) {
+    // A key-down left unhandled is what makes wxWidgets send the character event.
+    if (ev.GetEventType() == wxEVT_KEY_DOWN) ev.Skip();
+    if (subWindowType_ == Window3D) {
+        wxEventType t = ev.GetEventType();
+        if (t == wxEVT_CHAR || t == wxEVT_KEY_DOWN) CameraKey(ev.GetKeyCode());
+    } else {
+        ForwardKey(ev);
+    }
+}
+
+void Panel3D::CameraMouse(wxMouseEvent& ev) {
+    int x = ev.GetX(), y = ev.GetY();
+    wxEventType t = ev.GetEventType();
+    if (ev.ButtonDown()) {
+        SetFocus();  // the camera keys go to the page last clicked
+        std::lock_guard<std::recursive_mutex> lock(RenderMutex());
+        if (released_ || !scene_.HasVisibleActor()) return;
+        scene_.SetInteracting(true);
+        lastX_ = x;
+        lastY_ = y;
+        interactionMode_ = ev.MiddleDown() ? PanMode : ev.RightDown() ? ZoomMode : RotateMode;
+        if (!HasCapture()) CaptureMouse();
+        return;
+    }
+    if (ev.ButtonUp()) {
+        EndDrag();
+        return;
+    }
+    if (t != wxEVT_MOTION) return;  // double clicks, enter, leave, wheel
+    std::lock_guard<std::recursive_mutex> lock(RenderMutex());
+    if (!ev.Dragging() || !HasCapture()) {
+        lastX_ = x;
+        lastY_ = y;
+        return;
+    }
+    if (released_ || !scene_.HasVisibleActor()) return;
+    switch (interactionMode_) {
+    case RotateMode:
+        scene_.Rotate(lastX_ - x, y - lastY_);
+        break;
+    case PanMode: {
+        wxSize size = GetClientSize();
+        scene_.Pan(x - lastX_, y - lastY_, size.x, size.y);
+        break;
+    }
+    case ZoomMode:
+        scene_.Zoom(std::pow(1.02f, float(y - lastY_)));
+        break;
+    }
+    lastX_ = x;
+    lastY_ = y;
+    Render();
+}
+
+void Panel3D::EndDrag() {
+    {
+        std::lock_guard<std::recursive_mutex> lock(RenderMutex());
+        scene_.SetInteracting(false);
+    }
+    if (HasCapture()) ReleaseMouse();
+}
+
+void Panel3D::CameraKey(int keyCode) {
+    std::lock_guard<std::recursive_mutex> lock(RenderMutex());
+    if (released_) return;
+    switch (keyCode) {
+    case 'A':
+        scene_.Zoom(1.02);
+        break;
+    case 'Z':
+        scene_.Zoom(0.98);
+        break;
+    case 'R':
+        scene_.ResetView();
+        break;
+    case 'S':
+        scene_.SetWireframe(false);
+        break;
+    case 'W':
+        scene_.SetWireframe(true);
+        break;
+    default:
+        return;
+    }
+    Render();
+}
+
+namespace {
+
+int ModifierState(const wxKeyboardState& k) {
+    return (k.ShiftDown() ? ShiftHeld : 0) | (k.ControlDown() ? ControlHeld : 0) | (k.AltDown() ? AltHeld : 0);
+}
+
+}  // namespace
+
+void Panel3D::ForwardMouse(wxMouseEvent& ev) {
+    if (ev.ButtonDown()) SetFocus();  // the program's keys go to the page last clicked
+    Event e;
+    e.win = owner_;
+    e.subWin = subWindow_;
+    IntPoint2 p = ClampToCanvas(owner_, IntPoint2(ev.GetX(), ev.GetY()));
+    e.x = p.x;
+    e.y = p.y;
+    e.state = ModifierState(ev) | (ev.LeftIsDown() ? LeftButtonHeld : 0) |
+              (ev.MiddleIsDown() ? MiddleButtonHeld : 0) | (ev.RightIsDown() ? RightButtonHeld : 0);
+    wxEventType t = ev.GetEventType();
+    e.type = NoEvent;
+    if (t == wxEVT_LEFT_DOWN || t == wxEVT_MIDDLE_DOWN || t == wxEVT_RIGHT_DOWN) e.type = ButtonDown;
+    if (t == wxEVT_LEFT_UP || t == wxEVT_MIDDLE_UP || t == wxEVT_RIGHT_UP) e.type = ButtonUp;
+    if (t == wxEVT_MOTION) e.type = Motion;
+    if (t == wxEVT_LEFT_DOWN || t == wxEVT_LEFT_UP) e.button = LeftButton;
+    if (t == wxEVT_MIDDLE_DOWN || t == wxEVT_MIDDLE_UP) e.button = MiddleButton;
+    if (t == wxEVT_RIGHT_DOWN || t == wxEVT_RIGHT_UP) e.button = RightButton;
+    PushEvent(e);
+}
+
+void Panel3D::ForwardKey(wxKeyEvent& ev) {
+    wxEventType t = ev.GetEventType();
+    int code = ev.GetKeyCode();
+    // Keys without a character of their own come once, like on 2D pages.
+    if (t == wxEVT_CHAR && IsSpecialKey(code)) return;
+    Event e;
+    e.win = owner_;
+    e.subWin = subWindow_;
+    IntPoint2 p = ClampToCanvas(owner_, IntPoint2(ev.GetX(), ev.GetY()));
+    e.x = p.x;
+    e.y = p.y;
+    if (t == wxEVT_CHAR)
+        e.key = ev.GetUnicodeKey() != WXK_NONE ? int(ev.GetUnicodeKey()) : code;
+    else
+        e.key = TranslateKeyCode(code);
+    e.state = ModifierState(ev);
+    e.type = (t == wxEVT_CHAR || t == wxEVT_KEY_DOWN) ? KeyDown : t == wxEVT_KEY_UP ? KeyUp : NoEvent;
+    PushEvent(e);
+}

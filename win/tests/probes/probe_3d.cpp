@@ -1,0 +1,176 @@
+// Drives the 3D calls from commands on standard input, one per line, so that
+// end-to-end tests can change what a 3D page shows step by step and look at
+// the screen in between. Each command answers "ok <command>" when done.
+//
+//   open NAME auto|manual X Y   a 300x300 window, current from now on
+//   use NAME                    makes it current
+//   cube M R G B                M := a cube of half-edge 1 at the origin, coloured
+//   flat M                      M := two triangles side by side (triangle rainbow, values 0 and 1)
+//   copy M N                    N := M (shares the mesh)
+//   drop M                      the handle M goes away
+//   show M | hide M             on the current page
+//   clip M | clipshow M         shown cut by the plane x = 0 (keeping x > 0), the cut part shown or not
+//   color M R G B | opacity M A | range M MIN MAX | geometry M
+//   move M                      rigid fit moving the mesh 3 to the right (current page)
+//   reset M                     back where its points say
+//   camera PX PY PZ DX DY DZ ZOOM
+//   ambient A | clear | close NAME | events | terminate
+#include <Vantor.h>
+
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::map<std::string, Window> windows;
+std::map<std::string, Mesh> meshes;
+
+void PrintEvents() {
+    Event ev;
+    for (;;) {
+        GetEvent(0, ev);
+        if (ev.type == NoEvent) break;
+        std::string window = "?";
+        for (auto& w : windows)
+            if (w.second == ev.win) window = w.first;
+        std::printf("event type=%d x=%d y=%d button=%d key=%d state=%d win=%s sub=%d\n", ev.type, ev.x, ev.y,
+                    ev.type == ButtonDown || ev.type == ButtonUp ? ev.button : 0,
+                    ev.type == KeyDown || ev.type == KeyUp ? ev.key : 0, ev.state, window.c_str(), ev.subWin);
+    }
+}
+
+Mesh FlatPair() {
+    const double points[] = {-2, -1, 0, 0, -1, 0, 0, 1, 0, -2, 1, 0, 2, -1, 0, 2, 1, 0};
+    const int triangles[] = {0, 1, 2, 0, 2, 3, 1, 4, 5, 1, 5, 2};
+    Mesh m(points, 6, triangles, 4, TriangleRainbow, NoNormals);
+    const double values[] = {0, 0, 1, 1};
+    m.SetValues(values);
+    return m;
+}
+
+Mesh ColoredPair() {
+    const double points[] = {-2, -1, 0, 0, -1, 0, 0, 1, 0, -2, 1, 0, 2, -1, 0, 2, 1, 0};
+    const int triangles[] = {0, 1, 2, 0, 2, 3, 1, 4, 5, 1, 5, 2};
+    Mesh m(points, 6, triangles, 4, TriangleColor, NoNormals);
+    const Color colors[] = {Red, Red, Green, Green};
+    m.SetColors(colors);
+    return m;
+}
+
+bool Run(const std::string& line) {
+    std::istringstream in(line);
+    std::string cmd, name;
+    in >> cmd;
+    if (cmd == "open") {
+        std::string type;
+        int x, y;
+        in >> name >> type >> x >> y;
+        windows[name] = OpenWindow(300, 300, name.c_str(), type == "manual" ? Window3DManual : Window3D, x, y);
+        SetActiveWindow(windows[name], 0);
+    } else if (cmd == "use") {
+        in >> name;
+        SetActiveWindow(windows[name], 0);
+    } else if (cmd == "cube") {
+        int r, g, b;
+        in >> name >> r >> g >> b;
+        meshes[name].MakeCube(Vector3(0, 0, 0), Vector3(1, 0, 0), Vector3(0, 1, 0), Vector3(0, 0, 1));
+        meshes[name].SetColor(Color(r, g, b));
+    } else if (cmd == "flat") {
+        in >> name;
+        meshes[name] = FlatPair();
+    } else if (cmd == "pair") {
+        in >> name;
+        meshes[name] = ColoredPair();
+    } else if (cmd == "copy") {
+        std::string other;
+        in >> name >> other;
+        meshes[other] = meshes[name];
+    } else if (cmd == "drop") {
+        in >> name;
+        meshes.erase(name);
+    } else if (cmd == "show") {
+        in >> name;
+        ShowMesh(meshes[name]);
+    } else if (cmd == "hide") {
+        in >> name;
+        HideMesh(meshes[name]);
+    } else if (cmd == "clip" || cmd == "clipshow") {
+        in >> name;
+        Clipping c;
+        c.clip = true;
+        c.showClipped = cmd == "clipshow";
+        c.planePoints.push_back(Vector3(0, 0, 0));
+        c.planeNormals.push_back(Vector3(1, 0, 0));
+        c.clippedColor = Yellow;
+        c.clippedOpacity = 1;
+        ShowMesh(meshes[name], c);
+    } else if (cmd == "color") {
+        int r, g, b;
+        in >> name >> r >> g >> b;
+        meshes[name].SetColor(Color(r, g, b));
+    } else if (cmd == "opacity") {
+        double a;
+        in >> name >> a;
+        meshes[name].SetOpacity(a);
+    } else if (cmd == "range") {
+        double lo, hi;
+        in >> name >> lo >> hi;
+        meshes[name].SetRange(lo, hi);
+    } else if (cmd == "geometry") {
+        in >> name;
+        const double points[] = {-2, -1, 0, 0, -1, 0, 0, 1, 0, -2, 1, 0, 2, -1, 0, 2, 1, 0};
+        const int triangles[] = {0, 1, 2, 0, 2, 3, 1, 4, 5, 1, 5, 2};
+        meshes[name].SetGeometry(points, 6, triangles, 4);
+    } else if (cmd == "move") {
+        in >> name;
+        Vector3 from[2] = {Vector3(0, 0, 0), Vector3(1, 0, 0)};
+        Vector3 to[2] = {Vector3(3, 0, 0), Vector3(4, 0, 0)};
+        meshes[name].Transform(from, to, 2, false, true);
+    } else if (cmd == "affine") {
+        in >> name;
+        Vector3 from[2] = {Vector3(0, 0, 0), Vector3(1, 0, 0)};
+        Vector3 to[2] = {Vector3(0, 0, 0), Vector3(0, 2, 0)};
+        meshes[name].Transform(from, to, 2, true, true);
+    } else if (cmd == "reset") {
+        in >> name;
+        meshes[name].ResetTransform(true);
+    } else if (cmd == "camera") {
+        double px, py, pz, dx, dy, dz, zoom;
+        in >> px >> py >> pz >> dx >> dy >> dz >> zoom;
+        SetCamera(Vector3(px, py, pz), Vector3(dx, dy, dz), Vector3(0, 1, 0), zoom);
+    } else if (cmd == "ambient") {
+        double a;
+        in >> a;
+        SetAmbient(a);
+    } else if (cmd == "clear") {
+        ClearWindow();
+    } else if (cmd == "close") {
+        in >> name;
+        CloseWindow(windows[name]);
+    } else if (cmd == "events") {
+        PrintEvents();
+    } else if (cmd == "terminate") {
+        TerminateVantor(false);
+        return false;
+    } else if (!cmd.empty()) {
+        std::printf("unknown %s\n", cmd.c_str());
+    }
+    return true;
+}
+
+}  // namespace
+
+int main() {
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        bool more = Run(line);
+        std::printf("ok %s\n", line.c_str());
+        std::fflush(stdout);
+        if (!more) break;
+    }
+    meshes.clear();
+    return 0;
+}
