@@ -1,0 +1,49 @@
+#include "menu.h"
+
+#include <limits>
+
+#include "words.h"
+
+const std::vector<std::string>& MenuNames() {
+    static const std::vector<std::string> names = {
+        "instructions", "logo",    "chateau",  "maisonnette", "pourmaisons",     "cercles",      "cerclesefface",
+        "aleacercles",  "aleatoire", "spirale", "spiralecomplexe", "couleurcrayon", "etoiles",    "plante",
+        "pourplante",   "pourroue", "sinus",    "tore",        "carres",          "recurcercle",  "quitter"};
+    return names;
+}
+
+void PrintMenu(std::ostream& out) {
+    out << "Choisissez votre fichier:" << std::endl;
+    for (std::size_t i = 0; i < MenuNames().size(); ++i) out << i << ": " << MenuNames()[i] << std::endl;
+}
+
+int AskChoice(std::istream& in, std::ostream& out) {
+    const int count = static_cast<int>(MenuNames().size());
+    for (;;) {
+        out << "?: " << std::flush;
+        int choice = -1;
+        if (in >> choice) {
+            if (choice >= 0 && choice < count) return choice;
+            continue;
+        }
+        if (in.eof()) return -1;
+        // Not a number: without clearing, the stream would fail again at once, for ever.
+        in.clear();
+        in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+        if (in.eof()) return -1;
+    }
+}
+
+std::string CommandFilePath(int choice) { return "Logo/" + MenuNames().at(choice) + ".txt"; }
+
+std::vector<std::string> ReadProgramText(std::istream& in, std::ostream& echo) {
+    std::vector<std::string> lines;
+    do {
+        std::string line;
+        std::getline(in, line);
+        line = StripCarriageReturn(line);
+        echo << line << std::endl;
+        lines.push_back(line);
+    } while (in.good());
+    return lines;
+}

@@ -1,0 +1,23 @@
+// The console side of the program: the menu of command files and their text.
+#pragma once
+#include <istream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// The menu's entries, numbered from 0; the last one, "quitter", has no file.
+const std::vector<std::string>& MenuNames();
+
+// "Choisissez votre fichier:" and one line per entry.
+void PrintMenu(std::ostream& out);
+
+// Asks "?: " until the answer is a number of the menu. An answer that is not a
+// number is thrown away with the rest of its line. Returns -1 at the end of input.
+int AskChoice(std::istream& in, std::ostream& out);
+
+// "Logo/<name>.txt" for an entry of the menu.
+std::string CommandFilePath(int choice);
+
+// Reads a command file's lines, echoing each one as it is read. A file that ends
+// with a line break gives one last empty line; carriage returns are dropped.
+std::vector<std::string> ReadProgramText(std::istream& in, std::ostream& echo);

@@ -1,0 +1,73 @@
+// The console: the menu, the answer to "?: " and reading a command file.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "menu.h"
+
+namespace {
+int CountOf(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+}  // namespace
+
+TEST(Menu, ListsTwentyOneNumberedEntriesEndingWithQuitter) {
+    std::ostringstream out;
+    PrintMenu(out);
+    const std::string text = out.str();
+    EXPECT_EQ(text.rfind("Choisissez votre fichier:\n0: instructions\n1: logo\n2: chateau\n", 0), 0u);
+    EXPECT_NE(text.find("\n18: carres\n19: recurcercle\n20: quitter\n"), std::string::npos);
+    EXPECT_EQ(CountOf(text, "\n"), 22);
+    EXPECT_EQ(CommandFilePath(0), "Logo/instructions.txt");
+    EXPECT_EQ(CommandFilePath(20), "Logo/quitter.txt");
+}
+
+TEST(Menu, AsksAgainUntilTheAnswerIsAnEntryAndNeverSpinsOnBadInput) {
+    const struct {
+        const char* input;
+        int choice;
+        int prompts;
+    } cases[] = {
+        {"5\n", 5, 1},
+        {"0\n", 0, 1},
+        {"20\n", 20, 1},
+        {"21\n-1\n3\n", 3, 3},
+        {"abc\n7\n", 7, 2},
+        {"deux trois\n 4\n", 4, 2},          // the whole bad line is thrown away
+        {"99999999999999999999\n6\n", 6, 2},  // too big for a number
+        {"12 13\n", 12, 1},
+        {"", -1, 1},  // end of input: no answer can come
+        {"abc", -1, 1},
+        {"25\n", -1, 2},
+        {"x\ny\nz\n", -1, 4},
+    };
+    for (const auto& c : cases) {
+        std::istringstream in(c.input);
+        std::ostringstream out;
+        EXPECT_EQ(AskChoice(in, out), c.choice) << '"' << c.input << '"';
+        EXPECT_EQ(CountOf(out.str(), "?: "), c.prompts) << '"' << c.input << '"';
+    }
+}
+
+TEST(CommandFileText, LinesAreEchoedAndAFinalLineBreakGivesAnEmptyLine) {
+    const struct {
+        const char* text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"av x 5 x\ntd x 90 x\n", {"av x 5 x", "td x 90 x", ""}},
+        {"av x 5 x\ntd x 90 x", {"av x 5 x", "td x 90 x"}},
+        {"av x 5 x\r\ntd x 90 x\r\n", {"av x 5 x", "td x 90 x", ""}},
+        {"", {""}},
+        {"\n\n", {"", "", ""}},
+    };
+    for (const auto& c : cases) {
+        std::istringstream in(c.text);
+        std::ostringstream echo;
+        EXPECT_EQ(ReadProgramText(in, echo), c.lines);
+        std::string expectedEcho;
+        for (const std::string& line : c.lines) expectedEcho += line + "\n";
+        EXPECT_EQ(echo.str(), expectedEcho);
+    }
+}
