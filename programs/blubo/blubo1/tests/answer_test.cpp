@@ -4,7 +4,7 @@
 #include <vector>
 #include "../rules/answer.h"
 
-TEST(AnswerStops, OnlyTheWordNOrTheEndOfInputStops) {
+TEST(Blubo1AnswerStops, OnlyTheWordNOrTheEndOfInputStops) {
     struct Case {
         std::string typed;
         bool stops;
@@ -28,7 +28,7 @@ TEST(AnswerStops, OnlyTheWordNOrTheEndOfInputStops) {
     }
 }
 
-TEST(AnswerStops, ReadsOneWordPerMatch) {
+TEST(Blubo1AnswerStops, ReadsOneWordPerMatch) {
     std::istringstream in("o\noui\nn\n");
     EXPECT_FALSE(AnswerStops(in));
     EXPECT_FALSE(AnswerStops(in));

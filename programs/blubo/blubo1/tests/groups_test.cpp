@@ -28,7 +28,7 @@ int StoneRows(const Board& board) {
 
 }  // namespace
 
-TEST(FloodCount, CountsConnectedBlobsOfOneColourOnly) {
+TEST(Blubo1FloodCount, CountsConnectedBlobsOfOneColourOnly) {
     struct Case {
         const char* what;
         Rows well;
@@ -55,7 +55,7 @@ TEST(FloodCount, CountsConnectedBlobsOfOneColourOnly) {
     }
 }
 
-TEST(FloodCount, StaysInsideTheBoardAtItsCornersAndEdges) {
+TEST(Blubo1FloodCount, StaysInsideTheBoardAtItsCornersAndEdges) {
     Board board = WellFromBottom({});
     Cell(board, 0, 0) = 1;
     Cell(board, 0, 1) = 1;
@@ -67,7 +67,7 @@ TEST(FloodCount, StaysInsideTheBoardAtItsCornersAndEdges) {
     EXPECT_EQ(CountFrom(board, 18, 9), 3);
 }
 
-TEST(RemoveGroups, RemovesFoursCollapsesColumnsAndScoresOnePointEach) {
+TEST(Blubo1RemoveGroups, RemovesFoursCollapsesColumnsAndScoresOnePointEach) {
     struct Case {
         const char* what;
         Rows before, after;
@@ -95,7 +95,7 @@ TEST(RemoveGroups, RemovesFoursCollapsesColumnsAndScoresOnePointEach) {
     }
 }
 
-TEST(RemoveGroups, TheTopCellOfACollapsedColumnBecomesEmpty) {
+TEST(Blubo1RemoveGroups, TheTopCellOfACollapsedColumnBecomesEmpty) {
     // A column full from row 2 down: removing four at its foot leaves rows 2..5 empty.
     Board board = WellFromBottom({});
     for (int r = WellTop; r <= WellBottom; ++r) Cell(board, r, 4) = r % 2;  // alternating, no group
@@ -109,7 +109,7 @@ TEST(RemoveGroups, TheTopCellOfACollapsedColumnBecomesEmpty) {
     EXPECT_EQ(Cell(board, 3, 4), 0);  // the column slid down by one
 }
 
-TEST(RemoveGroups, ABlobSlidingIntoTheRestOfTheScanCompletesANewGroup) {
+TEST(Blubo1RemoveGroups, ABlobSlidingIntoTheRestOfTheScanCompletesANewGroup) {
     // Removing the four 1s lets three 0s down beside a fourth: the same call removes them too.
     Board board = WellFromBottom({"...000....", "..11110..."});
     Board opponent = WellFromBottom({});
@@ -119,7 +119,7 @@ TEST(RemoveGroups, ABlobSlidingIntoTheRestOfTheScanCompletesANewGroup) {
     EXPECT_EQ(score, 8);
 }
 
-TEST(RemoveGroups, AGroupFormedBehindTheScanWaitsForTheNextLanding) {
+TEST(Blubo1RemoveGroups, AGroupFormedBehindTheScanWaitsForTheNextLanding) {
     // The 1s form a group whose first cell is (14, 5). Removing them lets the 2 at (13, 4)
     // down beside the three 2s, but all four lie before (14, 5) in scan order.
     Board board = WellFromBottom({"..2.2.....", "..2231....", "....11....", ".....1....", ".........."});
@@ -134,7 +134,7 @@ TEST(RemoveGroups, AGroupFormedBehindTheScanWaitsForTheNextLanding) {
     EXPECT_EQ(CountCells(board, 2), 0);
 }
 
-TEST(RemoveGroups, ASixGroupEmptiesTheWellAndRaisesTheOpponentsFloor) {
+TEST(Blubo1RemoveGroups, ASixGroupEmptiesTheWellAndRaisesTheOpponentsFloor) {
     struct Case {
         int scoreBefore;
         int scoreAfter;
@@ -157,7 +157,7 @@ TEST(RemoveGroups, ASixGroupEmptiesTheWellAndRaisesTheOpponentsFloor) {
     }
 }
 
-TEST(RemoveGroups, AScoreEndingInSixToNineRaisesTheOpponentsFloor) {
+TEST(Blubo1RemoveGroups, AScoreEndingInSixToNineRaisesTheOpponentsFloor) {
     struct Case {
         int scoreBefore;
         int opponentStoneRows;
@@ -174,7 +174,7 @@ TEST(RemoveGroups, AScoreEndingInSixToNineRaisesTheOpponentsFloor) {
     }
 }
 
-TEST(RemoveGroups, EveryGroupOfOneScanPunishesOnItsOwn) {
+TEST(Blubo1RemoveGroups, EveryGroupOfOneScanPunishesOnItsOwn) {
     // Two separate fours: 2 -> 6 raises once, 6 -> 10 does not.
     Board board = WellFromBottom({"..2222....", "..........", "..3333...."});
     Board opponent = WellFromBottom({});
@@ -185,7 +185,7 @@ TEST(RemoveGroups, EveryGroupOfOneScanPunishesOnItsOwn) {
     EXPECT_EQ(CountCells(board, EmptyCell), 200);
 }
 
-TEST(RaiseFloor, MovesTheWellUpAndFillsTheBottomWithStones) {
+TEST(Blubo1RaiseFloor, MovesTheWellUpAndFillsTheBottomWithStones) {
     Board board = WellFromBottom({"..0.......", "..12..3..."});
     Cell(board, 2, 8) = 1;  // a blob in the top row of the well goes up to row 1
     RaiseFloor(board);
@@ -196,7 +196,7 @@ TEST(RaiseFloor, MovesTheWellUpAndFillsTheBottomWithStones) {
     EXPECT_EQ(BottomRows(board, 4), (Rows{"..0.......", "..12..3...", "..#######.", "..#######."}));
 }
 
-TEST(RaiseFloor, StonesAreNeverRemovedNorCounted) {
+TEST(Blubo1RaiseFloor, StonesAreNeverRemovedNorCounted) {
     Board board = WellFromBottom({"..#######.", "..#######."});
     Board opponent = WellFromBottom({});
     int score = 0;
@@ -207,7 +207,7 @@ TEST(RaiseFloor, StonesAreNeverRemovedNorCounted) {
     EXPECT_EQ(StoneRows(opponent), 0);
 }
 
-TEST(DropLoneBlobs, LoneBlobsFallButNeverBelowRowSixteen) {
+TEST(Blubo1DropLoneBlobs, LoneBlobsFallButNeverBelowRowSixteen) {
     struct Case {
         const char* what;
         Rows before, after;
@@ -234,7 +234,7 @@ TEST(DropLoneBlobs, LoneBlobsFallButNeverBelowRowSixteen) {
     }
 }
 
-TEST(DropLoneBlobs, ABlobLeftAloneByARemovalFallsAtTheLanding) {
+TEST(Blubo1DropLoneBlobs, ABlobLeftAloneByARemovalFallsAtTheLanding) {
     // The 1 hangs on the side of a column of four 0s; the column goes and the 1 is alone.
     Board board = WellFromBottom({".....01...", ".....0....", ".....0....", ".....0...."});
     Board opponent = WellFromBottom({});
@@ -245,7 +245,7 @@ TEST(DropLoneBlobs, ABlobLeftAloneByARemovalFallsAtTheLanding) {
     EXPECT_EQ(BottomRows(board, 4), (Rows{"..........", "..........", "......1...", ".........."}));
 }
 
-TEST(DropLoneBlobs, StaysInsideTheBoardAtItsCorners) {
+TEST(Blubo1DropLoneBlobs, StaysInsideTheBoardAtItsCorners) {
     Board board = WellFromBottom({});
     Cell(board, 19, 9) = 1;
     Cell(board, 0, 0) = 2;

@@ -14,7 +14,7 @@ struct Shown {
 
 }  // namespace
 
-TEST(CheckLoss, AnythingInTheTopRowOfTheWellLosesWithOneMessage) {
+TEST(Blubo1CheckLoss, AnythingInTheTopRowOfTheWellLosesWithOneMessage) {
     struct Case {
         const char* what;
         std::vector<int> topRowColumns;  // occupied cells of row 2
@@ -47,7 +47,7 @@ TEST(CheckLoss, AnythingInTheTopRowOfTheWellLosesWithOneMessage) {
     }
 }
 
-TEST(CheckVictory, AScoreAboveFiftyWinsAndRaisesTheLevel) {
+TEST(Blubo1CheckVictory, AScoreAboveFiftyWinsAndRaisesTheLevel) {
     struct Case {
         int score;
         bool goOn;
@@ -70,7 +70,7 @@ TEST(CheckVictory, AScoreAboveFiftyWinsAndRaisesTheLevel) {
     }
 }
 
-TEST(Pace, ThePauseShrinksByTwoPerLevelAndTheFloorRisesOnSchedule) {
+TEST(Blubo1Pace, ThePauseShrinksByTwoPerLevelAndTheFloorRisesOnSchedule) {
     struct Case {
         int level;
         std::vector<int> risingLandings;  // landings (1st, 2nd, ...) after which the floor rises
@@ -98,7 +98,7 @@ TEST(Pace, ThePauseShrinksByTwoPerLevelAndTheFloorRisesOnSchedule) {
     EXPECT_EQ(SpeedShown(294), 6);
 }
 
-TEST(Pace, ThePauseNeverReachesZero) {
+TEST(Blubo1Pace, ThePauseNeverReachesZero) {
     for (int level = 1; level <= LastLevel; ++level) {
         int delay = StartDelay;
         for (int landing = 1; landing <= 1000; ++landing) {

@@ -34,7 +34,7 @@ const DropRowShown NoDrawing;
 
 }  // namespace
 
-TEST(NewPair, StandsInColumnFiveWithTheSecondBlobAboveThePivot) {
+TEST(Blubo1NewPair, StandsInColumnFiveWithTheSecondBlobAboveThePivot) {
     // The first number drawn colours the pivot, the second the upper blob.
     Pair p = NewPair(Scripted({7, 32766}));
     EXPECT_EQ(p.colourA, 3);
@@ -52,7 +52,7 @@ TEST(NewPair, StandsInColumnFiveWithTheSecondBlobAboveThePivot) {
     EXPECT_EQ(CountCells(board, EmptyCell), 198);
 }
 
-TEST(RotatePair, GoesLeftBelowRightAndBackAboveInFourTurns) {
+TEST(Blubo1RotatePair, GoesLeftBelowRightAndBackAboveInFourTurns) {
     Pair p = MakePair(5, 8, 1, 0, 2);
     // Board positions of the second blob after each turn: left, below, right, above.
     const int rows[] = {8, 9, 8, 7};
@@ -72,7 +72,7 @@ TEST(RotatePair, GoesLeftBelowRightAndBackAboveInFourTurns) {
     EXPECT_EQ(SecondCell(p), 1);
 }
 
-TEST(TryKey, MovesAreJudgedOneRowLowerAndRefusedAtWallsBlobsAndTheFloor) {
+TEST(Blubo1TryKey, MovesAreJudgedOneRowLowerAndRefusedAtWallsBlobsAndTheFloor) {
     struct Case {
         const char* what;
         std::vector<std::string> well;
@@ -117,7 +117,7 @@ TEST(TryKey, MovesAreJudgedOneRowLowerAndRefusedAtWallsBlobsAndTheFloor) {
     }
 }
 
-TEST(DropPair, LeavesThePairOneRowAboveItsRestShowingEachRow) {
+TEST(Blubo1DropPair, LeavesThePairOneRowAboveItsRestShowingEachRow) {
     struct Case {
         const char* what;
         std::vector<std::string> well;
@@ -147,7 +147,7 @@ TEST(DropPair, LeavesThePairOneRowAboveItsRestShowingEachRow) {
     }
 }
 
-TEST(DropPair, DoesNothingWhenThePairCannotFallTwoRows) {
+TEST(Blubo1DropPair, DoesNothingWhenThePairCannotFallTwoRows) {
     Board board = WellFromBottom({".....0...."});
     Pair p = MakePair(5, 15, 1);
     int shown = 0;
@@ -156,7 +156,7 @@ TEST(DropPair, DoesNothingWhenThePairCannotFallTwoRows) {
     EXPECT_EQ(shown, 0);
 }
 
-TEST(PairCanFall, StopsOnBlobsStonesAndTheBottomRow) {
+TEST(Blubo1PairCanFall, StopsOnBlobsStonesAndTheBottomRow) {
     struct Case {
         const char* what;
         std::vector<std::string> well;
@@ -179,7 +179,7 @@ TEST(PairCanFall, StopsOnBlobsStonesAndTheBottomRow) {
     }
 }
 
-TEST(StorePair, WritesBothBlobsWhereTheyStand) {
+TEST(Blubo1StorePair, WritesBothBlobsWhereTheyStand) {
     Board board = WellFromBottom({"..........", ".....3...."});
     StorePair(board, MakePair(4, 16, 5, 1, 2));
     EXPECT_EQ(BottomRows(board, 2), (std::vector<std::string>{"....12....", ".....3...."}));
