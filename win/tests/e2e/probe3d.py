@@ -1,0 +1,81 @@
+"""Shared helpers of the 3D end-to-end tests: the probe_3d program driven by
+commands on its standard input, and measures of what a 3D page shows."""
+import os
+import re
+import time
+
+from vantor_e2e import build_dir
+
+PAGE = 330  # a 300x300 window's page: the frame's whole client area
+
+
+def probe_path():
+    return os.path.join(build_dir(), "win", "probes", "probe_3d")
+
+
+class Probe:
+    def __init__(self, x):
+        self.x = x
+        self.prog = x.start(probe_path(), stdin="")
+        self.sent = 0
+
+    def do(self, *commands, timeout=20):
+        """Sends commands one by one, each waited for ("ok <command>")."""
+        for c in commands:
+            self.prog.send(c + "\n")
+            self.sent += 1
+            deadline = time.time() + timeout
+            while time.time() < deadline:
+                if self.prog.stdout().count("\nok ") + self.prog.stdout().startswith("ok ") >= self.sent:
+                    break
+                if not self.prog.running():
+                    raise AssertionError("probe ended during %r: %r" % (c, self.prog.stderr()[-2000:]))
+                time.sleep(0.02)
+            else:
+                raise AssertionError("no answer to %r; stderr=%r" % (c, self.prog.stderr()[-2000:]))
+
+    def open(self, name, kind, x, y):
+        self.do("open %s %s %d %d" % (name, kind, x, y))
+        wid = self.x.wait_window("^%s$" % name)
+        gx, gy, _, _ = self.x.geometry(wid)
+        return wid, gx, gy
+
+    def events(self):
+        before = len(self.prog.stdout())
+        self.do("events")
+        text = self.prog.stdout()[before:]
+        return [dict(kv.split("=") for kv in line.split()[1:])
+                for line in text.splitlines() if line.startswith("event ")]
+
+
+def span(shot, ox, oy, colour_test, row=None, column=None):
+    """(first, last) page pixel along the middle row (or a given row or column)
+    whose colour passes colour_test; None when no pixel does."""
+    hits = []
+    if column is None:
+        r = PAGE // 2 if row is None else row
+        hits = [c for c in range(PAGE) if colour_test(shot.pixel(ox + c, oy + r))]
+    else:
+        hits = [r for r in range(PAGE) if colour_test(shot.pixel(ox + column, oy + r))]
+    return (hits[0], hits[-1]) if hits else None
+
+
+def width(shot, ox, oy, colour_test, **kw):
+    s = span(shot, ox, oy, colour_test, **kw)
+    return 0 if s is None else s[1] - s[0] + 1
+
+
+def near(colour, target, tol=12):
+    return all(abs(a - b) <= tol for a, b in zip(colour, target))
+
+
+def is_red(p):
+    return p[0] > 150 and p[1] < 60 and p[2] < 60
+
+
+def is_black(p):
+    return max(p) < 20
+
+
+def wait_shot(x, predicate, what, timeout=10):
+    return x.wait_until(predicate, timeout=timeout, what=what)
