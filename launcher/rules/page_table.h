@@ -1,0 +1,26 @@
+// The launcher's pages: their pictures, their areas and where each area leads.
+#pragma once
+#include <map>
+#include <string>
+
+#include "page.h"
+
+// Pages by name. Indexing a missing name makes an empty page; following a link
+// uses find, which adds nothing.
+using PageTable = std::map<std::string, Page>;
+
+// Pictures are read from this directory of the working directory.
+extern const std::string kImageDirectory;
+
+// Decimal digits of n, with no leading zeros: builds page names and command words.
+std::string ToString(int n);
+
+// The command word of entry j on page i: "Prog-i-j".
+std::string CommandWord(int page, int entry);
+
+// The 20 pages: "intro", "menu", "scores" and "p0" .. "p15", each with its
+// picture read through load from kImageDirectory.
+PageTable BuildPageTable(const PictureLoader& load);
+
+// The farewell picture's path, shown after "QUIT"; it is not a page of the table.
+std::string FarewellPicturePath();
