@@ -67,7 +67,8 @@ GameResult PlayGame(Well& well, int startLevel) {
         DrawPiece(current);
         Piece next;
         next.NewPiece(RandomNumber());
-        ShowPreview(next);
+        ClearPreview();
+        DrawPreview(next);
         if (!current.PieceFits(well)) {
             FillWellAtGameOver();
             break;

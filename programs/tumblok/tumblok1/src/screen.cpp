@@ -47,8 +47,11 @@ void ErasePiece(const Piece& piece) {
     PaintPiece(piece, White);
 }
 
-void ShowPreview(const Piece& next) {
+void ClearPreview() {
     FillRect(300, 60, 80, 80, White);
+}
+
+void DrawPreview(const Piece& next) {
     // The box's bottom-left cell sits at pixel (300, 120).
     for (int c = 0; c < 4; ++c)
         for (int r = 0; r < 4; ++r)

@@ -14,8 +14,9 @@ void DrawWell(const Well& well);
 void DrawPiece(const Piece& piece);
 void ErasePiece(const Piece& piece);
 
-// The next piece, beside the well (its box replaces the previous one).
-void ShowPreview(const Piece& next);
+// The preview box beside the well: emptied, then the next piece drawn in it.
+void ClearPreview();
+void DrawPreview(const Piece& next);
 
 // The fixed labels beside the well.
 void DrawLabels();
