@@ -15,6 +15,7 @@
 //   reset M                     back where its points say
 //   camera PX PY PZ DX DY DZ ZOOM
 //   ambient A | clear | close NAME | events | terminate
+//   anyclick                    waits for a click in any window (as programs wait in the library)
 #include <Vantor.h>
 
 #include <cstdio>
@@ -150,6 +151,10 @@ bool Run(const std::string& line) {
     } else if (cmd == "close") {
         in >> name;
         CloseWindow(windows[name]);
+    } else if (cmd == "anyclick") {
+        std::printf("waiting\n");
+        std::fflush(stdout);
+        AnyClick();
     } else if (cmd == "events") {
         PrintEvents();
     } else if (cmd == "terminate") {
