@@ -16,6 +16,7 @@ void ScriptedSeed(unsigned int seed) { lastSeed = seed; }
 
 struct ScriptedGenerator : ::testing::Test {
     void SetUp() override {
+        script = {0};
         drawn = 0;
         UseRandomGenerator(ScriptedNext, ScriptedSeed);
         ForgetGameRandomSeed();
