@@ -1,0 +1,60 @@
+"""A cell picture that cannot be read, or is smaller than a cell, is drawn as a
+plain square of a stand-in colour; the game still plays."""
+
+import os
+import shutil
+import struct
+import tempfile
+import time
+
+from vantor_e2e import XSession, main_guard, run_dir
+
+WALL_STAND_IN = (33, 33, 222)
+DOOR_STAND_IN = (255, 184, 222)
+
+
+def tiny_bmp(path, size=10):
+    row = bytes((0, 255, 0) * size) + bytes((4 - 3 * size % 4) % 4)
+    data = row * size
+    header = struct.pack("<2sIHHI", b"BM", 54 + len(data), 0, 0, 54)
+    info = struct.pack("<IiiHHIIiiII", 40, size, size, 1, 24, 0, len(data), 2835, 2835, 0, 0)
+    with open(path, "wb") as f:
+        f.write(header + info + data)
+
+
+def test():
+    with tempfile.TemporaryDirectory() as work, XSession() as x:
+        shutil.copy(os.path.join(run_dir(), "mazechase"), work)
+        shutil.copytree(os.path.join(run_dir(), "data"), os.path.join(work, "data"))
+        with open(os.path.join(work, "data", "mur.bmp"), "wb") as f:
+            f.write(b"not a picture at all")
+        tiny_bmp(os.path.join(work, "data", "porte.bmp"))
+
+        prog = x.start(os.path.join(work, "mazechase"), cwd=work)
+        field = x.wait_window("^Gobbix Terrain$")
+        menu = x.wait_window("^Gobbix Menu$")
+        fx, fy = x.canvas_origin(field)
+        mx, my = x.canvas_origin(menu)
+        time.sleep(0.3)
+        x.click(mx + 50, my + 17 * 24 + 12)
+
+        # The generated wall has a lighter rim; the stand-in is plain to the corner.
+        shot = x.wait_pixel(fx + 0, fy + 0, WALL_STAND_IN)
+        assert shot.count(fx, fy, 24, 24, WALL_STAND_IN) == 24 * 24
+        door_x, door_y = fx + 24 * 10, fy + 24 * 6
+        assert shot.count(door_x, door_y, 24, 24, DOOR_STAND_IN) == 24 * 24, shot.pixel(door_x, door_y)
+        # The other pictures are the real ones: a corridor cell's corner is black.
+        assert shot.pixel(fx + 24 + 1, fy + 24 + 1) == (0, 0, 0)
+        prog.wait_output(r"Hello world", timeout=10)
+        assert "mur.bmp" in prog.stderr(), prog.stderr()
+
+        x.focus(field)
+        x.key("Escape")
+        prog.wait_output(r"Aborting \.\.\.\.\.\. done\n", timeout=10)
+        time.sleep(0.6)
+        x.click(mx + 250, my + 17 * 24 + 12)
+        assert prog.wait_exit(timeout=15) == 0
+
+
+if __name__ == "__main__":
+    main_guard(test)
