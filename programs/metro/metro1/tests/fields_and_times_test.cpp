@@ -4,7 +4,7 @@
 #include "fields.h"
 #include "travel_time.h"
 
-TEST(Fields, EachFieldOfRecordsWholeAndBroken) {
+TEST(Metro1Fields, EachFieldOfRecordsWholeAndBroken) {
     struct Case {
         const char* line;
         const char* expected[7];
@@ -27,14 +27,14 @@ TEST(Fields, EachFieldOfRecordsWholeAndBroken) {
     EXPECT_EQ(Field7("1:Nation:Avron:10:20:5h30:0h40"), "0h40");
 }
 
-TEST(Fields, WindowsLineEndIsNotPartOfTheLastField) {
+TEST(Metro1Fields, WindowsLineEndIsNotPartOfTheLastField) {
     EXPECT_EQ(WithoutLineEnd("1:a:b\r"), "1:a:b");
     EXPECT_EQ(WithoutLineEnd("1:a:b"), "1:a:b");
     EXPECT_EQ(WithoutLineEnd("\r"), "");
     EXPECT_EQ(WithoutLineEnd(""), "");
 }
 
-TEST(Fields, CoordinatesReadOnlyWhenWholeNumbers) {
+TEST(Metro1Fields, CoordinatesReadOnlyWhenWholeNumbers) {
     struct Case {
         const char* text;
         bool ok;
@@ -53,7 +53,7 @@ TEST(Fields, CoordinatesReadOnlyWhenWholeNumbers) {
     }
 }
 
-TEST(TravelTime, RuleAndFallBacks) {
+TEST(Metro1TravelTime, RuleAndFallBacks) {
     struct Case {
         const char *first1, *first2, *last1, *last2;
         double expected;

@@ -31,7 +31,7 @@ struct Loaded {
 
 }  // namespace
 
-TEST(ReadStations, NumbersNamesInFirstOrderAndKeepsFirstPlace) {
+TEST(Metro1ReadStations, NumbersNamesInFirstOrderAndKeepsFirstPlace) {
     Loaded net(
         "# titre\n"
         "1:Est:A:15:700:5h30:0h40\n"
@@ -52,7 +52,7 @@ TEST(ReadStations, NumbersNamesInFirstOrderAndKeepsFirstPlace) {
     EXPECT_EQ(net.problems, "");
 }
 
-TEST(ReadStations, RecordWithoutCoordinatesDoesNotPlaceItsStation) {
+TEST(Metro1ReadStations, RecordWithoutCoordinatesDoesNotPlaceItsStation) {
     Loaded net(
         "1:Est:A:100:600:5h30:0h40\n"
         "1:Est:B\n"                        // no coordinates at all
@@ -70,13 +70,13 @@ TEST(ReadStations, RecordWithoutCoordinatesDoesNotPlaceItsStation) {
     for (int i = 0; i < net.stations.count; i++) EXPECT_EQ(net.stations.nom_station[i].find('C'), std::string::npos);
 }
 
-TEST(ReadStations, WindowsLineEndsReadLikeUnixOnes) {
+TEST(Metro1ReadStations, WindowsLineEndsReadLikeUnixOnes) {
     Loaded net("1:Est:A:100:600:5h30:0h40\r\n1:Est:B:110:600:5h33:0h43\r\n2:Nord:A\r\n");
     ASSERT_EQ(net.stations.count, 2);   // "A\r" would be a third station
     EXPECT_EQ(net.Time("A", "B"), 3);
 }
 
-TEST(ReadStations, EmptyAndMissingFileGiveNoStation) {
+TEST(Metro1ReadStations, EmptyAndMissingFileGiveNoStation) {
     Loaded empty("");
     EXPECT_EQ(empty.stations.count, 0);
     Loaded onlyComments("# rien\n#\n\n");
@@ -88,7 +88,7 @@ TEST(ReadStations, EmptyAndMissingFileGiveNoStation) {
     EXPECT_EQ(stations.count, 0);
 }
 
-TEST(ReadStations, TablesHoldTheirCapacityAndNoMore) {
+TEST(Metro1ReadStations, TablesHoldTheirCapacityAndNoMore) {
     std::string text;
     for (int i = 0; i <= kStationCapacity; i++)
         text += "1:Est:S" + std::to_string(i) + ":" + std::to_string(20 + i % 500) + ":300:5h30:0h40\n";
@@ -108,7 +108,7 @@ TEST(ReadStations, TablesHoldTheirCapacityAndNoMore) {
     EXPECT_EQ(reseau.Get(1498, 1499).temps, 0);   // equal first trains: a link of 0
 }
 
-TEST(BuildNetwork, RunsBreakOnNewLineOrDirectionButNotOnComments) {
+TEST(Metro1BuildNetwork, RunsBreakOnNewLineOrDirectionButNotOnComments) {
     Loaded net(
         "1:Est:A:100:600:5h30:0h40\n"
         "# a comment inside the run\n"
@@ -135,7 +135,7 @@ TEST(BuildNetwork, RunsBreakOnNewLineOrDirectionButNotOnComments) {
     EXPECT_EQ(none.sens, "-1");
 }
 
-TEST(BuildNetwork, LaterLinkBetweenSameStationsReplacesEarlierOne) {
+TEST(Metro1BuildNetwork, LaterLinkBetweenSameStationsReplacesEarlierOne) {
     Loaded net(
         "1:Est:A:100:600:5h30:0h40\n"
         "1:Est:B:110:600:5h32:0h42\n"
@@ -146,7 +146,7 @@ TEST(BuildNetwork, LaterLinkBetweenSameStationsReplacesEarlierOne) {
     EXPECT_EQ(ab.ligne, "7");
 }
 
-TEST(BuildNetwork, RecordsWithMissingFieldsChangeNothingAndRepeatsLinkNothing) {
+TEST(Metro1BuildNetwork, RecordsWithMissingFieldsChangeNothingAndRepeatsLinkNothing) {
     Loaded net(
         "1:Est:A:100:600:5h30:0h40\n"
         "1::X:100:600:5h31:0h41\n"         // no direction: skipped, the run goes on

@@ -12,7 +12,7 @@
 
 namespace {
 
-class ParisNetwork : public ::testing::Test {
+class Metro1ParisNetwork : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         std::ifstream file(std::string(METRO1_RUN_DIR) + "/metrographQA.txt");
@@ -66,13 +66,13 @@ protected:
     static std::string problems_;
 };
 
-StationTables* ParisNetwork::stations_ = nullptr;
-Reseau* ParisNetwork::reseau_ = nullptr;
-std::string ParisNetwork::problems_;
+StationTables* Metro1ParisNetwork::stations_ = nullptr;
+Reseau* Metro1ParisNetwork::reseau_ = nullptr;
+std::string Metro1ParisNetwork::problems_;
 
 }  // namespace
 
-TEST_F(ParisNetwork, ReadsEveryStationInsideTheWindowAndClearOfTheLogo) {
+TEST_F(Metro1ParisNetwork, ReadsEveryStationInsideTheWindowAndClearOfTheLogo) {
     EXPECT_EQ(problems_, "");
     EXPECT_GT(stations_->count, 300);
     EXPECT_LT(stations_->count, kStationCapacity);
@@ -91,7 +91,7 @@ TEST_F(ParisNetwork, ReadsEveryStationInsideTheWindowAndClearOfTheLogo) {
     }
 }
 
-TEST_F(ParisNetwork, EveryStationReachesEveryOther) {
+TEST_F(Metro1ParisNetwork, EveryStationReachesEveryOther) {
     int n = stations_->count;
     for (int dep = 0; dep < n; dep++) {
         std::vector<int> pred;
@@ -102,7 +102,7 @@ TEST_F(ParisNetwork, EveryStationReachesEveryOther) {
     }
 }
 
-TEST_F(ParisNetwork, NationToEtoileByLineOneOrTwoWithoutChange) {
+TEST_F(Metro1ParisNetwork, NationToEtoileByLineOneOrTwoWithoutChange) {
     double cost = 0;
     std::vector<int> route = Route("Nation", "Charles de Gaulle - Etoile", &cost);
     std::set<std::string> lines = LinesOf(route);
@@ -124,7 +124,7 @@ TEST_F(ParisNetwork, NationToEtoileByLineOneOrTwoWithoutChange) {
     EXPECT_EQ(cost, line == "1" ? byOne : byTwo);
 }
 
-TEST_F(ParisNetwork, RoutesATravellerWouldRecognise) {
+TEST_F(Metro1ParisNetwork, RoutesATravellerWouldRecognise) {
     // Chatelet to Orly airport: line 14 all the way.
     EXPECT_EQ(LinesOf(Route("Chatelet", "Aeroport d'Orly")), (std::set<std::string>{"14"}));
     // La Defense to Vincennes: line 1 end to end.
@@ -139,7 +139,7 @@ TEST_F(ParisNetwork, RoutesATravellerWouldRecognise) {
     EXPECT_NE(std::find(fork.begin(), fork.end(), Index("Maison Blanche")), fork.end());
 }
 
-TEST_F(ParisNetwork, OneWaySectionsAreRiddenTheWayTrainsRun) {
+TEST_F(Metro1ParisNetwork, OneWaySectionsAreRiddenTheWayTrainsRun) {
     // Line 10 at Auteuil: from Chardon Lagache trains run east only, then west
     // again by Eglise d'Auteuil.
     std::vector<int> loop = Route("Chardon Lagache", "Eglise d'Auteuil");

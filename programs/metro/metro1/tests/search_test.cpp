@@ -48,7 +48,7 @@ using Names = std::vector<std::string>;
 
 }  // namespace
 
-TEST(Dijkstra, OneLineRouteBeatsCheaperLinksWithAChange) {
+TEST(Metro1Dijkstra, OneLineRouteBeatsCheaperLinksWithAChange) {
     Net net({"A", "B", "C", "D"});
     // Line 1 takes 12 minutes in two links; the shortcut by line 2 then line 3
     // takes 4 minutes of travel but one change of 10.
@@ -64,7 +64,7 @@ TEST(Dijkstra, OneLineRouteBeatsCheaperLinksWithAChange) {
     EXPECT_EQ(net.Cost("A", "D"), 14);
 }
 
-TEST(Dijkstra, DepartureLinksCarryNoChangeFee) {
+TEST(Metro1Dijkstra, DepartureLinksCarryNoChangeFee) {
     Net net({"A", "B", "C"});
     net.Link("A", "B", 3, "4");
     net.Link("B", "C", 3, "4");
@@ -73,7 +73,7 @@ TEST(Dijkstra, DepartureLinksCarryNoChangeFee) {
     EXPECT_EQ(net.Cost("A", "C"), 16);
 }
 
-TEST(Dijkstra, TiesGoToTheFirstStationSettled) {
+TEST(Metro1Dijkstra, TiesGoToTheFirstStationSettled) {
     // Two routes of equal cost: the first of equal minima (lowest number) is
     // settled first and becomes the predecessor.
     Net net({"A", "B", "C", "D"});
@@ -90,7 +90,7 @@ TEST(Dijkstra, TiesGoToTheFirstStationSettled) {
     EXPECT_EQ(swapped.Route("A", "D"), (Names{"D", "C", "A"}));
 }
 
-TEST(Dijkstra, NoRouteWhenUnreachableOrOnlyThroughLinksOfZero) {
+TEST(Metro1Dijkstra, NoRouteWhenUnreachableOrOnlyThroughLinksOfZero) {
     Net net({"A", "B", "C", "D"});
     net.Link("A", "B", 3, "1");
     net.Link("C", "A", 3, "1");   // one way: A cannot reach C
@@ -104,7 +104,7 @@ TEST(Dijkstra, NoRouteWhenUnreachableOrOnlyThroughLinksOfZero) {
     EXPECT_TRUE(found);
 }
 
-TEST(Dijkstra, DepartureEqualToArrivalIsTheDepartureAlone) {
+TEST(Metro1Dijkstra, DepartureEqualToArrivalIsTheDepartureAlone) {
     Net net({"A", "B"});
     net.Link("A", "B", 3, "1");
     bool found = false;
@@ -120,13 +120,13 @@ TEST(Dijkstra, DepartureEqualToArrivalIsTheDepartureAlone) {
     EXPECT_EQ(marks[1].y, 300);   // no upward offset at the departure
 }
 
-TEST(RouteBack, RefusesChainsThatDoNotReachTheDeparture) {
+TEST(Metro1RouteBack, RefusesChainsThatDoNotReachTheDeparture) {
     EXPECT_EQ(RouteBack(0, 2, {0, 0, 1}), (std::vector<int>{2, 1, 0}));
     EXPECT_EQ(RouteBack(0, 2, {0, kNoPredecessor, 1}), std::vector<int>{});
     EXPECT_EQ(RouteBack(0, 2, {0, 2, 1}), std::vector<int>{});   // a loop
 }
 
-TEST(RoutePlan, ConsoleLinesAndMarksOfARouteWithAChange) {
+TEST(Metro1RoutePlan, ConsoleLinesAndMarksOfARouteWithAChange) {
     Net net({"A", "B", "C", "D"});
     net.Link("A", "B", 2, "1");
     net.Link("B", "C", 2, "1");
@@ -152,7 +152,7 @@ TEST(RoutePlan, ConsoleLinesAndMarksOfARouteWithAChange) {
     EXPECT_EQ(marks[2].y, net.stations.coordy_station[d]);
 }
 
-TEST(RoutePlan, NearestStationFirstOfEqualOnesAndNoneWithoutStations) {
+TEST(Metro1RoutePlan, NearestStationFirstOfEqualOnesAndNoneWithoutStations) {
     Net net({"A", "B", "C"});   // at x = 100, 200, 300 on row 300
     EXPECT_EQ(NearestStation(net.stations, 190, 310), net["B"]);
     EXPECT_EQ(NearestStation(net.stations, 150, 300), net["A"]);   // equally near A and B
