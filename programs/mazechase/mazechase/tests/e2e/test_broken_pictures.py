@@ -50,7 +50,8 @@ def test():
 
         x.focus(field)
         x.key("Escape")
-        prog.wait_output(r"Aborting \.\.\.\.\.\. done\n", timeout=10)
+        # A short random game may already be over; either way the menu is back.
+        prog.wait_output(r"(Aborting \.\.\.\.\.\. done|SCORE FINAL : \d+)\n", timeout=10)
         time.sleep(0.6)
         x.click(mx + 250, my + 17 * 24 + 12)
         assert prog.wait_exit(timeout=15) == 0

@@ -62,6 +62,11 @@ def test():
         x.wait_until(lambda s: s.count(*games_box, GREY) > 0 and s.count(*delay_box, BLACK) > 0
                      and s.count(mx + 10, my + 365, 50, 14, RED) == 0, what="statistics mode off again")
 
+        # A slower game (delay 10 + 4 x 5 = 30 ms), so that even a short random
+        # game is still running when Escape comes.
+        for _ in range(4):
+            click(x, mx + 250, my + 15 * 24 + 12)
+
         # GO: a displayed game; the field shows walls, the status line and moves.
         click(x, mx + 50, my + 17 * 24 + 12)
         run_box = (mx + 10, my + 413, 180, 14)
