@@ -28,7 +28,7 @@ std::vector<int> Repeat(int count, int code, std::vector<int> tail) {
 
 }  // namespace
 
-TEST(BuildView, RaysStopWhereThePartsSayAndTheRestReadsAsWall) {
+TEST(BuildView, RaysStopAtWallsDoorsAndAgentsAndTheRestReadsAsWall) {
     const Plan openRow = PlanFromRows({"#####################", "....................."});
     const Plan doorRow = PlanFromRows({"#####################", "#...D...#"});
     const Plan vitaminRow = PlanFromRows({"#####################", "#..o#"});
