@@ -90,6 +90,7 @@ void Panel3D::OnSize(wxSizeEvent& ev) {
 }
 
 void Panel3D::OnCaptureLost(wxMouseCaptureLostEvent&) {
+    dragging_ = false;
     std::lock_guard<std::recursive_mutex> lock(RenderMutex());
     scene_.SetInteracting(false);
 }

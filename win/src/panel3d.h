@@ -31,6 +31,7 @@ private:
     void OnCaptureLost(wxMouseCaptureLostEvent& ev);
 
     void CameraMouse(wxMouseEvent& ev);
+    void DragTo(int x, int y);
     void CameraKey(int keyCode);
     void ForwardMouse(wxMouseEvent& ev);
     void ForwardKey(wxKeyEvent& ev);
@@ -41,6 +42,7 @@ private:
     SceneView scene_;
     bool first_ = true;
     bool released_ = false;
+    bool dragging_ = false;  // a button went down on a page with something to turn
     int lastX_ = 0, lastY_ = 0;
     InteractionMode interactionMode_ = RotateMode;
     Window owner_;

@@ -36,20 +36,28 @@ void Panel3D::CameraMouse(wxMouseEvent& ev) {
         lastX_ = x;
         lastY_ = y;
         interactionMode_ = ev.MiddleDown() ? PanMode : ev.RightDown() ? ZoomMode : RotateMode;
+        dragging_ = true;
         if (!HasCapture()) CaptureMouse();
         return;
     }
     if (ev.ButtonUp()) {
+        // GTK may hand over the release before the last motions of the drag:
+        // the drag still ends where the button was let go.
+        if (dragging_ && (x != lastX_ || y != lastY_)) DragTo(x, y);
         EndDrag();
         return;
     }
     if (t != wxEVT_MOTION) return;  // double clicks, enter, leave, wheel
-    std::lock_guard<std::recursive_mutex> lock(RenderMutex());
-    if (!ev.Dragging() || !HasCapture()) {
+    if (!dragging_ || !ev.Dragging()) {
         lastX_ = x;
         lastY_ = y;
         return;
     }
+    DragTo(x, y);
+}
+
+void Panel3D::DragTo(int x, int y) {
+    std::lock_guard<std::recursive_mutex> lock(RenderMutex());
     if (released_ || !scene_.HasVisibleActor()) return;
     switch (interactionMode_) {
     case RotateMode:
@@ -70,6 +78,7 @@ void Panel3D::CameraMouse(wxMouseEvent& ev) {
 }
 
 void Panel3D::EndDrag() {
+    dragging_ = false;
     {
         std::lock_guard<std::recursive_mutex> lock(RenderMutex());
         scene_.SetInteracting(false);

@@ -72,10 +72,10 @@ def test():
         drag(x, 1, (ox + 100, oy + MID), [(6 * i, 0) for i in range(1, 6)])
         wait_shot(x, lambda s: any(is_greenish(s.pixel(ox + c, oy + MID)) and not is_green(s.pixel(ox + c, oy + MID))
                                    for c in range(PAGE)), "turned cube")
-        x.key("r", wid=wid)
 
         # Clipping by the plane x = 0 keeps the right half; the cut part can be shown too.
-        p.do("hide c", "clip c")
+        _, ox, oy = p.open("Cut", "auto", 400, 0)
+        p.do("clip c")
         shot = wait_shot(x, lambda s: width(s, ox, oy, is_greenish) < 0.8 * width(s, ox, oy, is_greenish, column=MID),
                          "half cube")
         assert not any(is_yellow(shot.pixel(ox + c, oy + MID)) for c in range(PAGE))
