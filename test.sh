@@ -17,7 +17,7 @@ build_bundle "$ROOT/build-asan" -DVANTOR_SANITIZE=ON >/dev/null
 echo "== tests with AddressSanitizer and UBSan"
 # The toolkit's own libraries keep memory until the process ends by design;
 # leaks are checked in the unit tests, which do not start the toolkit.
-ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:verify_asan_link_order=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir "$ROOT/build-asan" -j "$jobs" --output-on-failure --timeout 600 -LE unit
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir "$ROOT/build-asan" -j "$jobs" --output-on-failure --timeout 600 -L unit
