@@ -1,12 +1,10 @@
 // A 3D page: painting its picture, its life with the frame.
 #include "panel3d.h"
 
-#include <cstring>
 #include <mutex>
 
+#include <cairo.h>
 #include <wx/dcclient.h>
-#include <wx/image.h>
-#include <wx/bitmap.h>
 
 #include "panel3d_hooks.h"
 #include "panel3d_registry.h"
@@ -70,16 +68,20 @@ void Panel3D::OnPaint(wxPaintEvent&) {
         dc.Clear();
         return;
     }
-    // wxImage takes ownership of a malloc'ed buffer: copy the picture out
-    // while holding the lock, convert and paint after releasing it.
-    auto* rgb = static_cast<unsigned char*>(malloc(size_t(size.x) * size_t(size.y) * 3));
-    {
-        std::lock_guard<std::recursive_mutex> lock(RenderMutex());
-        const std::vector<unsigned char>& image = scene_.RenderImage(size.x, size.y);
-        std::memcpy(rgb, image.data(), image.size());
-    }
-    wxImage picture(size.x, size.y, rgb);
-    dc.DrawBitmap(wxBitmap(picture), 0, 0);
+    cairo_t* cr = static_cast<cairo_t*>(dc.GetImpl()->GetCairoContext());
+    if (!cr) return;
+    std::lock_guard<std::recursive_mutex> lock(RenderMutex());
+    const std::vector<uint32_t>& image = scene_.RenderImage(size.x, size.y);
+    // The picture is already in cairo's layout: painted without conversion.
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(image.data())), CAIRO_FORMAT_RGB24, size.x, size.y,
+        size.x * 4);
+    cairo_save(cr);
+    cairo_set_source_surface(cr, surface, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(surface);
 }
 
 void Panel3D::OnEraseBackground(wxEraseEvent&) {}

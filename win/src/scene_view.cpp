@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include <vtkActorCollection.h>
 #include <vtkNew.h>
@@ -137,10 +136,10 @@ void SceneView::ApplyAmbient(double amb) {
     }
 }
 
-const std::vector<unsigned char>& SceneView::RenderImage(int w, int h) {
+const std::vector<uint32_t>& SceneView::RenderImage(int w, int h) {
     w = std::max(w, 1);
     h = std::max(h, 1);
-    image_.assign(size_t(w) * size_t(h) * 3, 0);
+    image_.assign(size_t(w) * size_t(h), 0);
     if (released_) return image_;
     int* size = renderWindow_->GetSize();
     if (size[0] != w || size[1] != h) renderWindow_->SetSize(w, h);
@@ -149,11 +148,14 @@ const std::vector<unsigned char>& SceneView::RenderImage(int w, int h) {
     renderWindow_->Render();
     vtkNew<vtkUnsignedCharArray> pixels;
     renderWindow_->GetPixelData(0, 0, w - 1, h - 1, 0, pixels);
-    if (pixels->GetNumberOfValues() != vtkIdType(image_.size())) return image_;
+    if (pixels->GetNumberOfValues() != 3 * vtkIdType(image_.size())) return image_;
     // OpenGL's rows start at the bottom.
     const unsigned char* src = pixels->GetPointer(0);
-    size_t row = size_t(w) * 3;
-    for (int y = 0; y < h; y++) std::memcpy(&image_[size_t(y) * row], src + size_t(h - 1 - y) * row, row);
+    for (int y = 0; y < h; y++) {
+        const unsigned char* in = src + size_t(h - 1 - y) * size_t(w) * 3;
+        uint32_t* out = &image_[size_t(y) * size_t(w)];
+        for (int x = 0; x < w; x++, in += 3) out[x] = (uint32_t(in[0]) << 16) | (uint32_t(in[1]) << 8) | in[2];
+    }
     return image_;
 }
 

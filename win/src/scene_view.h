@@ -7,6 +7,7 @@
 // on the GUI thread under the render lock: one VTK render window must be
 // created, rendered and finalized on one thread.
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include <vtkActor.h>
@@ -63,8 +64,9 @@ public:
     // Ambient share of every actor's light, now and for actors added later.
     void ApplyAmbient(double amb);
 
-    // Renders at w x h and returns the picture as rows of r, g, b from the top.
-    const std::vector<unsigned char>& RenderImage(int w, int h);
+    // Renders at w x h and returns the picture as rows of 0x00RRGGBB words
+    // from the top: the layout of a cairo RGB24 image, painted as it is.
+    const std::vector<uint32_t>& RenderImage(int w, int h);
     // Frees the render window's OpenGL resources, on the thread that made them.
     void Release();
     bool Released() const { return released_; }
@@ -77,5 +79,5 @@ private:
     vtkSmartPointer<vtkLight> light_;
     vtkSmartPointer<vtkRenderer> renderer_;
     vtkSmartPointer<vtkRenderWindow> renderWindow_;
-    std::vector<unsigned char> image_;
+    std::vector<uint32_t> image_;
 };
