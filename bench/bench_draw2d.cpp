@@ -191,9 +191,10 @@ struct ClickSpy : wxEventFilter {
 
 
 void BM_Vantor_ClickToGetMouse(benchmark::State& s) {
-    int x, y;
+    int x, y, n = 0;
     for (auto _ : s) {
-        SleepMs(300);  // not a double click
+        MovePointer(100 + 100 * (n++ % 2), 100);  // a new place each time: never a double click
+        SleepMs(100);
         auto t0 = Clock::now();
         FakeLeftClick();
         GetMouse(x, y);
@@ -201,8 +202,11 @@ void BM_Vantor_ClickToGetMouse(benchmark::State& s) {
     }
 }
 void BM_Bare_ClickToToolkitHandler(benchmark::State& s) {
+    int n = 0;
     for (auto _ : s) {
-        SleepMs(300);
+        MovePointer(100 + 100 * (n++ % 2), 100);
+        SleepMs(100);
+        FlushEvents();
         toolkitSawClick = 0;
         auto t0 = Clock::now();
         FakeLeftClick();
