@@ -90,8 +90,22 @@ bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double xlo, dou
     return true;
 }
 
-// Bresenham's line, both ends included.
-void MarkLine(Coverage& cov, long x1, long y1, long x2, long y2, int pw, int bw, int bh) {
+// Writes the pixels of a thin line as Bresenham visits them.
+struct DirectLine {
+    PixelBuffer& b;
+    uint32_t src;
+    bool xorMode;
+    void Put(long x, long y) const {
+        if (x < 0 || y < 0 || x >= b.w || y >= b.h) return;
+        uint32_t& p = b.pixels[size_t(y) * size_t(b.w) + size_t(x)];
+        p = xorMode ? EquivXor(src, p) : src;
+    }
+};
+
+// Bresenham's line, both ends included: into the mask, or straight into the
+// buffer when direct is given.
+void MarkLine(Coverage& cov, long x1, long y1, long x2, long y2, int pw, int bw, int bh,
+              const DirectLine* direct = nullptr) {
     const long far = 1L << 15;
     if (std::labs(x1) > far || std::labs(x2) > far || std::labs(y1) > far || std::labs(y2) > far) {
         double a = x1, b = y1, c = x2, d = y2;
@@ -101,7 +115,8 @@ void MarkLine(Coverage& cov, long x1, long y1, long x2, long y2, int pw, int bw,
     long dx = std::labs(x2 - x1), dy = -std::labs(y2 - y1);
     long sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1, err = dx + dy;
     for (;;) {
-        Stamp(cov, x1, y1, pw);
+        if (direct) direct->Put(x1, y1);
+        else Stamp(cov, x1, y1, pw);
         if (x1 == x2 && y1 == y2) break;
         long e2 = 2 * err;
         if (e2 >= dy) err += dy, x1 += sx;
@@ -154,6 +169,13 @@ Rect RasterLine(PixelBuffer& b, int x1, int y1, int x2, int y2, const Color& c, 
     int pw = SanePen(penWidth);
     int lx = std::min(x1, x2), hx = std::max(x1, x2), ly = std::min(y1, y2), hy = std::max(y1, y2);
     Rect touched(lx - pw, ly - pw, hx - lx + 2 * pw + 1, hy - ly + 2 * pw + 1);
+    if (pw == 1) {
+        // A thin line visits each pixel once: write it directly, no mask needed.
+        Coverage none(b, Rect());
+        DirectLine direct{b, PackColor(c), xorMode};
+        MarkLine(none, x1, y1, x2, y2, 1, b.w, b.h, &direct);
+        return touched;
+    }
     Coverage cov(b, touched);
     MarkLine(cov, x1, y1, x2, y2, pw, b.w, b.h);
     cov.Apply(b, c, xorMode);
