@@ -13,6 +13,7 @@ echo "== tests"
 ctest --test-dir "$ROOT/build" -j "$jobs" --output-on-failure --timeout 300
 
 echo "== build with AddressSanitizer and UBSan"
+export LSAN_OPTIONS="suppressions=$ROOT/tools/lsan.supp:print_suppressions=0"
 build_bundle "$ROOT/build-asan" -DVANTOR_SANITIZE=ON >/dev/null
 echo "== tests with AddressSanitizer and UBSan"
 # The toolkit's own libraries keep memory until the process ends by design;
