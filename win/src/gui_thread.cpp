@@ -100,7 +100,10 @@ void GuiThreadMain() {
     if (!wasReady || c.shuttingDown) return;
     // The loop ended by itself: the program ends with it.
     (void)result;
-    std::fflush(nullptr);
+    // Not fflush(nullptr): the user thread may hold standard input's lock
+    // while it waits for a line, and flushing every stream would wait for it.
+    std::fflush(stdout);
+    std::fflush(stderr);
     std::_Exit(0);
 }
 

@@ -63,6 +63,9 @@ void WindowFrame::OnCloseBox(wxCloseEvent& ev) {
     // The user closed a window: the whole program ends, whatever it was doing.
     std::fprintf(stderr, "Dying....\n");
     State().guiRunning = false;
-    std::fflush(nullptr);
+    // Not fflush(nullptr): the user thread may hold standard input's lock
+    // while it waits for a line, and flushing every stream would wait for it.
+    std::fflush(stdout);
+    std::fflush(stderr);
     std::_Exit(0);
 }
