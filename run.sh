@@ -4,6 +4,7 @@
 set -euo pipefail
 source "$(dirname "$0")/tools/setup.sh"
 install_missing_packages
+echo "Building the bundle (the first build takes a few minutes)..."
 build_bundle "$ROOT/build" >/dev/null
 
 RUN_DIR="$ROOT/build/run"
