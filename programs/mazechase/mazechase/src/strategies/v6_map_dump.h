@@ -1,0 +1,17 @@
+// The text dumps version 6 writes after every decision.
+#pragma once
+#include <string>
+
+#include "v6_distance_table.h"
+
+namespace v6 {
+
+// Replaces the file with 16 lines (y = 0..15), each holding for x = 0..20 the
+// value in decimal followed by five spaces. The file is named relative to the
+// dump folder (the current directory unless a test chose another).
+void WriteMapDump(const char* fileName, const Grid& map);
+
+// "" is the current directory; otherwise a folder name ending in '/'.
+void SetDumpFolder(const std::string& folder);
+
+}  // namespace v6

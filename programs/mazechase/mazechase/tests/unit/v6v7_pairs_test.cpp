@@ -1,0 +1,62 @@
+// Versions 6 and 7 against every registered version, on both sides: seeded,
+// undisplayed games on the shipped plan, each bounded by a tick cap, with the
+// same transcript for the same seed. Run under AddressSanitizer and UBSan in
+// a sanitized build, this is the check that no pair reads out of bounds,
+// overflows or loops for ever.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "plan_fixtures.h"
+#include "rules/engine.h"
+#include "rules/factories.h"
+#include "v6v7_games.h"
+
+namespace {
+
+using v6v7test::CappedGame;
+using v6v7test::PlayCappedGame;
+
+constexpr int OurVersions[] = {6, 7};
+// A whole game between sensible agents lasts a few thousand ticks; a game
+// still running after this many is stuck.
+constexpr long long TickCap = 30000;
+
+struct Pair {
+    int player, ghosts;
+};
+
+std::vector<Pair> PairsWithOurVersions() {
+    std::vector<Pair> pairs;
+    for (int ours : OurVersions) {
+        if (!VersionAvailable(ours)) continue;
+        for (int other = 0; other < VersionCount; ++other) {
+            if (!VersionAvailable(other)) continue;
+            pairs.push_back({ours, other});
+            if (other != ours) pairs.push_back({other, ours});
+        }
+    }
+    return pairs;
+}
+
+}  // namespace
+
+TEST(StrategyPairs67, EveryPairEndsItsSeededGamesAndRepeatsThem) {
+    std::vector<Pair> pairs = PairsWithOurVersions();
+    ASSERT_FALSE(pairs.empty());
+    for (const Pair& pair : pairs) {
+        SCOPED_TRACE("player " + std::to_string(pair.player) + ", ghosts " + std::to_string(pair.ghosts));
+        unsigned int seed = 1000u + 31u * pair.player + pair.ghosts;
+        CappedGame first = PlayCappedGame(pair.player, pair.ghosts, seed, TickCap);
+        CappedGame again = PlayCappedGame(pair.player, pair.ghosts, seed, TickCap);
+        EXPECT_TRUE(first.finished) << "no end after " << TickCap << " ticks";
+        EXPECT_EQ(first.transcript, again.transcript);
+        EXPECT_EQ(first.score, again.score);
+        EXPECT_EQ(first.ticks, again.ticks);
+    }
+}
