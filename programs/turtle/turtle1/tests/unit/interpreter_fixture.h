@@ -13,7 +13,7 @@
 #include "interpreter.h"
 #include "recording_screen.h"
 
-class InterpreterTest : public ::testing::Test {
+class Turtle1Interpreter : public ::testing::Test {
 protected:
     RecordingScreen screen;
     Turtle turtle{screen, {150.0, 300.0}, -90, true, 1, true, kTurtleGreen};

@@ -3,14 +3,14 @@
 
 using Steps = std::vector<int>;
 
-TEST_F(InterpreterTest, NestedBlocksCountTheirPassesFromZero) {
+TEST_F(Turtle1Interpreter, NestedBlocksCountTheirPassesFromZero) {
     Run("repete 2 { repete 3 { av x loop x } td x loop x }");
     EXPECT_EQ(VerticalSteps(), (Steps{0, 1, 2, 0, 1, 2}));
     EXPECT_EQ(turtle.Heading(), -90 + 0 + 1);
     EXPECT_EQ(TheLoopCounters().current, 0) << "the counter is back to its value outside the blocks";
 }
 
-TEST_F(InterpreterTest, RepAndRepeteOpenNestedBlocksAlike) {
+TEST_F(Turtle1Interpreter, RepAndRepeteOpenNestedBlocksAlike) {
     for (const char* line : {"repete 2 { rep 2 { av x 1 x } av x 10 x }", "rep 2 { repete 2 { av x 1 x } av x 10 x }",
                              "rep 2 { rep 2 { av x 1 x } av x 10 x }"}) {
         screen.Forget();
@@ -19,7 +19,7 @@ TEST_F(InterpreterTest, RepAndRepeteOpenNestedBlocksAlike) {
     }
 }
 
-TEST_F(InterpreterTest, RepeatLeavesThePositionAfterItsBlockWhateverTheCount) {
+TEST_F(Turtle1Interpreter, RepeatLeavesThePositionAfterItsBlockWhateverTheCount) {
     const Words words = SplitWords("repete N { av x 1 x } td x 5 x");
     for (const char* count : {"3", "1", "0", "-2"}) {
         screen.Forget();
@@ -33,13 +33,13 @@ TEST_F(InterpreterTest, RepeatLeavesThePositionAfterItsBlockWhateverTheCount) {
     }
 }
 
-TEST_F(InterpreterTest, CountAndBoundsMayComeFromValueFunctions) {
+TEST_F(Turtle1Interpreter, CountAndBoundsMayComeFromValueFunctions) {
     randomNumbers = {1};
     Run("repete hasard [ 2 4 ] { av x 1 x }");  // 2 + 1 % 3 = 3 passes; "{" is the separator
     EXPECT_EQ(VerticalSteps(), (Steps{1, 1, 1}));
 }
 
-TEST_F(InterpreterTest, LoopCounterStackKeepsFiftyLevels) {
+TEST_F(Turtle1Interpreter, LoopCounterStackKeepsFiftyLevels) {
     LoopCounters counters;
     for (int level = 1; level <= 51; ++level) {
         counters.current = level;
@@ -55,7 +55,7 @@ TEST_F(InterpreterTest, LoopCounterStackKeepsFiftyLevels) {
     EXPECT_EQ(popped[50], 2) << "the outermost saved counter was dropped by the 51st push";
 }
 
-TEST_F(InterpreterTest, UnfinishedBlocksStopWithAClearMessage) {
+TEST_F(Turtle1Interpreter, UnfinishedBlocksStopWithAClearMessage) {
     for (const char* line : {"repete 2 { av x 1 x", "repete 2 { repete 2 { av x 1 x }", "repete 2", "rep 0 {"}) {
         int code = -1;
         EXPECT_EQ(StopMessage(line, &code), "probleme: il manque } a la fin du bloc de repete") << line;
@@ -65,7 +65,7 @@ TEST_F(InterpreterTest, UnfinishedBlocksStopWithAClearMessage) {
     EXPECT_EQ(StopMessage("repete 2 { av x 1 x foo }"), "probleme: je ne reconnais pas la fonction");
 }
 
-TEST_F(InterpreterTest, RandomValuesFollowTheNumberOfBounds) {
+TEST_F(Turtle1Interpreter, RandomValuesFollowTheNumberOfBounds) {
     const struct {
         const char* line;
         int random;
@@ -85,7 +85,7 @@ TEST_F(InterpreterTest, RandomValuesFollowTheNumberOfBounds) {
     }
 }
 
-TEST_F(InterpreterTest, WordsAfterRandomFollowItsClosingBracket) {
+TEST_F(Turtle1Interpreter, WordsAfterRandomFollowItsClosingBracket) {
     randomNumbers = {13, 7};
     Run("fpos x hasard [ 5 ] 40 x");  // x = 13 % 6
     EXPECT_DOUBLE_EQ(turtle.X(), 1.0);
@@ -95,7 +95,7 @@ TEST_F(InterpreterTest, WordsAfterRandomFollowItsClosingBracket) {
     EXPECT_DOUBLE_EQ(turtle.Y(), 3.0);
 }
 
-TEST_F(InterpreterTest, RandomColourPicksATableColourByNumber) {
+TEST_F(Turtle1Interpreter, RandomColourPicksATableColourByNumber) {
     const TurtleColour expected[] = {kTurtleBlue, kTurtleGreen, kTurtleWhite, kTurtleBlack, kTurtleYellow, kTurtleRed};
     for (int r = 0; r < 6; ++r) {
         randomNumbers = {r};
@@ -104,14 +104,14 @@ TEST_F(InterpreterTest, RandomColourPicksATableColourByNumber) {
     }
 }
 
-TEST_F(InterpreterTest, RandomGeneratorIsSeededOnceOnFirstUse) {
+TEST_F(Turtle1Interpreter, RandomGeneratorIsSeededOnceOnFirstUse) {
     Run("av x 1 x");
     EXPECT_TRUE(seeds.empty());
     Run(std::vector<std::string>{"fcap x hasard [ ] x", "fcap x hasard [ 9 ] x"});
     EXPECT_EQ(seeds.size(), 1u);
 }
 
-TEST_F(InterpreterTest, BadRandomFormsStopWithAClearMessage) {
+TEST_F(Turtle1Interpreter, BadRandomFormsStopWithAClearMessage) {
     const struct {
         const char* line;
         const char* message;
@@ -130,7 +130,7 @@ TEST_F(InterpreterTest, BadRandomFormsStopWithAClearMessage) {
     }
 }
 
-TEST_F(InterpreterTest, ProceduresAreDefinedRedefinedAndExecuted) {
+TEST_F(Turtle1Interpreter, ProceduresAreDefinedRedefinedAndExecuted) {
     Run(std::vector<std::string>{"pour carre x av x 50 x td x 90 x .", "execute carre"});
     EXPECT_EQ(VerticalSteps(), (Steps{50}));
     EXPECT_EQ(turtle.Heading(), 0);
@@ -142,7 +142,7 @@ TEST_F(InterpreterTest, ProceduresAreDefinedRedefinedAndExecuted) {
     EXPECT_EQ(turtle.Heading(), -90);
 }
 
-TEST_F(InterpreterTest, ProceduresCallProceduresAndSeeTheCallersLoopCounter) {
+TEST_F(Turtle1Interpreter, ProceduresCallProceduresAndSeeTheCallersLoopCounter) {
     Run(std::vector<std::string>{
         "pour pas x av x loop x .",
         "pour marche x repete 3 { execute pas } execute pas .",
@@ -152,12 +152,12 @@ TEST_F(InterpreterTest, ProceduresCallProceduresAndSeeTheCallersLoopCounter) {
     EXPECT_EQ(VerticalSteps(), (Steps{0, 1, 2, 0, 0, 1, 2, 1}));
 }
 
-TEST_F(InterpreterTest, ExecuteInsideABlockMovesPastTheName) {
+TEST_F(Turtle1Interpreter, ExecuteInsideABlockMovesPastTheName) {
     Run(std::vector<std::string>{"pour p x av x 1 x .", "repete 2 { execute p av x 10 x }"});
     EXPECT_EQ(VerticalSteps(), (Steps{1, 10, 1, 10}));
 }
 
-TEST_F(InterpreterTest, ProcedureMistakesStopWithTheirMessages) {
+TEST_F(Turtle1Interpreter, ProcedureMistakesStopWithTheirMessages) {
     const struct {
         std::vector<std::string> lines;
         const char* message;
@@ -181,7 +181,7 @@ TEST_F(InterpreterTest, ProcedureMistakesStopWithTheirMessages) {
     }
 }
 
-TEST_F(InterpreterTest, ProcedureExecutingItselfStopsInsteadOfOverflowingTheStack) {
+TEST_F(Turtle1Interpreter, ProcedureExecutingItselfStopsInsteadOfOverflowingTheStack) {
     int code = -1;
     const std::string stop = StopMessage(std::vector<std::string>{"pour p x av x 1 x execute p .", "execute p"}, &code);
     EXPECT_EQ(stop, "probleme: trop de procedures imbriquees, une procedure s'execute-t-elle sans fin?");
@@ -194,7 +194,7 @@ TEST_F(InterpreterTest, ProcedureExecutingItselfStopsInsteadOfOverflowingTheStac
     EXPECT_EQ(VerticalSteps(), (Steps{1}));
 }
 
-TEST_F(InterpreterTest, MutualRecursionThroughBlocksIsStoppedToo) {
+TEST_F(Turtle1Interpreter, MutualRecursionThroughBlocksIsStoppedToo) {
     const std::string stop = StopMessage(std::vector<std::string>{
         "pour a x repete 1 { execute b } .", "pour b x rep 2 { execute a } .", "execute a"});
     EXPECT_EQ(stop, "probleme: trop de procedures imbriquees, une procedure s'execute-t-elle sans fin?");

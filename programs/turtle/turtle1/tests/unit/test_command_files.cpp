@@ -25,13 +25,13 @@ std::vector<std::string> LinesOf(int choice) {
 
 }  // namespace
 
-TEST(CommandFiles, EveryEntryButTheLastHasAFile) {
+TEST(Turtle1CommandFiles, EveryEntryButTheLastHasAFile) {
     for (int choice = 0; choice < 20; ++choice)
         EXPECT_TRUE(std::ifstream(CommandFileName(choice)).good()) << MenuNames()[choice];
     EXPECT_FALSE(std::ifstream(CommandFileName(20)).good()) << "choosing quitter must end the program";
 }
 
-TEST(CommandFiles, RunToTheirEndInsideTheWindow) {
+TEST(Turtle1CommandFiles, RunToTheirEndInsideTheWindow) {
     for (unsigned seed = 1; seed <= 3; ++seed) {
         unsigned state = seed;
         SetRandomSource(
@@ -63,7 +63,7 @@ TEST(CommandFiles, RunToTheirEndInsideTheWindow) {
     }
 }
 
-TEST(CommandFiles, TogetherUseEveryKeywordAndValueFunction) {
+TEST(Turtle1CommandFiles, TogetherUseEveryKeywordAndValueFunction) {
     std::set<std::string> used;
     for (int choice = 0; choice < 20; ++choice)
         for (const std::string& line : LinesOf(choice))

@@ -5,7 +5,7 @@
 
 using Steps = std::vector<int>;
 
-TEST(SplitWords, ExtractsWordsLikeAStream) {
+TEST(Turtle1Words, ExtractsWordsLikeAStream) {
     const struct {
         const char* line;
         Words words;
@@ -22,13 +22,13 @@ TEST(SplitWords, ExtractsWordsLikeAStream) {
     for (const auto& c : cases) EXPECT_EQ(SplitWords(c.line), c.words) << '"' << c.line << '"';
 }
 
-TEST(SplitWords, CarriageReturnIsDroppedFromTheLineEnd) {
+TEST(Turtle1Words, CarriageReturnIsDroppedFromTheLineEnd) {
     EXPECT_EQ(StripCarriageReturn("av x 5 x\r"), "av x 5 x");
     EXPECT_EQ(StripCarriageReturn("\r"), "");
     EXPECT_EQ(StripCarriageReturn("ab"), "ab");
 }
 
-TEST_F(InterpreterTest, EmptyLinesAndLoneWordsAreSkippedButTwoWordsStop) {
+TEST_F(Turtle1Interpreter, EmptyLinesAndLoneWordsAreSkippedButTwoWordsStop) {
     EXPECT_EQ(StopMessage(std::vector<std::string>{"", "   ", "foo", "#commentaire", "dcap"}), "");
     EXPECT_TRUE(screen.log.empty());
     for (const char* line : {"foo bar", "foo ", "loop x"}) {
@@ -38,13 +38,13 @@ TEST_F(InterpreterTest, EmptyLinesAndLoneWordsAreSkippedButTwoWordsStop) {
     }
 }
 
-TEST_F(InterpreterTest, OnlyTheFirstCommandOfALineRuns) {
+TEST_F(Turtle1Interpreter, OnlyTheFirstCommandOfALineRuns) {
     Run("avance x 50 x tournedroite x 90 x");
     EXPECT_EQ(turtle.Heading(), -90);
     EXPECT_EQ(VerticalSteps(), (Steps{50}));
 }
 
-TEST_F(InterpreterTest, EveryKeywordAndSynonymDrivesTheTurtle) {
+TEST_F(Turtle1Interpreter, EveryKeywordAndSynonymDrivesTheTurtle) {
     struct Case {
         const char* line;
         double x, y;
@@ -70,7 +70,7 @@ TEST_F(InterpreterTest, EveryKeywordAndSynonymDrivesTheTurtle) {
     }
 }
 
-TEST_F(InterpreterTest, PenVisibilityColourClearAndPauseCommands) {
+TEST_F(Turtle1Interpreter, PenVisibilityColourClearAndPauseCommands) {
     struct Case {
         const char* line;
         bool penDown, visible;
@@ -106,7 +106,7 @@ TEST_F(InterpreterTest, PenVisibilityColourClearAndPauseCommands) {
     EXPECT_EQ(turtle.Colour(), kTurtleYellow);
 }
 
-TEST_F(InterpreterTest, EachLineAndEachCommandOfABlockIsFollowedByAPause) {
+TEST_F(Turtle1Interpreter, EachLineAndEachCommandOfABlockIsFollowedByAPause) {
     Run(std::vector<std::string>{"repete 4 { av x 50 x td x 90 x }", "", "foo"});
     // Eight commands in the block, then one pause per line.
     EXPECT_EQ(screen.pauseCount, 8 + 3);
@@ -117,17 +117,17 @@ TEST_F(InterpreterTest, EachLineAndEachCommandOfABlockIsFollowedByAPause) {
     EXPECT_NEAR(turtle.Y(), 300.0, 1e-9);
 }
 
-TEST_F(InterpreterTest, TrailingSeparatorMayBeMissingAtTheEndOfALine) {
+TEST_F(Turtle1Interpreter, TrailingSeparatorMayBeMissingAtTheEndOfALine) {
     Run("av x 50");
     EXPECT_EQ(VerticalSteps(), (Steps{50}));
 }
 
-TEST_F(InterpreterTest, HeadingValueReadsTheTurtlesHeading) {
+TEST_F(Turtle1Interpreter, HeadingValueReadsTheTurtlesHeading) {
     Run(std::vector<std::string>{"td x dangle x", "tg x dcap x", "fcap x dcap x"});
     EXPECT_EQ(turtle.Heading(), 0);  // -90 + -90, then -180 - -180
 }
 
-TEST_F(InterpreterTest, WrongArgumentsStopWithAClearMessage) {
+TEST_F(Turtle1Interpreter, WrongArgumentsStopWithAClearMessage) {
     const struct {
         const char* line;
         const char* message;

@@ -13,7 +13,7 @@ int CountOf(const std::string& text, const std::string& part) {
 }
 }  // namespace
 
-TEST(Menu, ListsTwentyOneNumberedEntriesEndingWithQuitter) {
+TEST(Turtle1Menu, ListsTwentyOneNumberedEntriesEndingWithQuitter) {
     std::ostringstream out;
     PrintMenu(out);
     const std::string text = out.str();
@@ -24,7 +24,7 @@ TEST(Menu, ListsTwentyOneNumberedEntriesEndingWithQuitter) {
     EXPECT_EQ(CommandFilePath(20), "Logo/quitter.txt");
 }
 
-TEST(Menu, AsksAgainUntilTheAnswerIsAnEntryAndNeverSpinsOnBadInput) {
+TEST(Turtle1Menu, AsksAgainUntilTheAnswerIsAnEntryAndNeverSpinsOnBadInput) {
     const struct {
         const char* input;
         int choice;
@@ -51,7 +51,7 @@ TEST(Menu, AsksAgainUntilTheAnswerIsAnEntryAndNeverSpinsOnBadInput) {
     }
 }
 
-TEST(CommandFileText, LinesAreEchoedAndAFinalLineBreakGivesAnEmptyLine) {
+TEST(Turtle1CommandFileText, LinesAreEchoedAndAFinalLineBreakGivesAnEmptyLine) {
     const struct {
         const char* text;
         std::vector<std::string> lines;

@@ -7,7 +7,7 @@
 
 using Log = std::vector<std::string>;
 
-TEST(PictureIndex, FollowsTheHeadingInStepsOfTenDegrees) {
+TEST(Turtle1PictureIndex, FollowsTheHeadingInStepsOfTenDegrees) {
     const struct {
         int heading, index;
     } cases[] = {{0, 0},    {9, 0},     {10, 1},   {19, 1},   {350, 35}, {359, 35}, {360, 0},   {370, 1},
@@ -16,7 +16,7 @@ TEST(PictureIndex, FollowsTheHeadingInStepsOfTenDegrees) {
     for (const auto& c : cases) EXPECT_EQ(PictureIndex(c.heading), c.index) << "heading " << c.heading;
 }
 
-TEST(HeadingPictures, AreLoadedInHeadingOrderWithTheirFileNames) {
+TEST(Turtle1HeadingPictures, AreLoadedInHeadingOrderWithTheirFileNames) {
     RecordingScreen screen;
     Turtle turtle(screen, {150.0, 300.0}, -90, true, 1, true, kTurtleGreen);
     ASSERT_EQ(screen.loadedNames.size(), 36u);
@@ -29,7 +29,7 @@ TEST(HeadingPictures, AreLoadedInHeadingOrderWithTheirFileNames) {
     EXPECT_TRUE(screen.log.empty()) << "making the turtle draws nothing";
 }
 
-class TurtleTest : public ::testing::Test {
+class Turtle1Turtle : public ::testing::Test {
 protected:
     RecordingScreen screen;
     // The program's first turtle: (150, 300), pointing up, pen down, visible, green.
@@ -37,7 +37,7 @@ protected:
 };
 
 // Pictures are 25 x 21: centred on (150, 300) their corner is (137, 289).
-TEST_F(TurtleTest, ForwardErasesDrawsTheLineThenShowsThePictureCentredAtTheEnd) {
+TEST_F(Turtle1Turtle, ForwardErasesDrawsTheLineThenShowsThePictureCentredAtTheEnd) {
     turtle.Draw();
     turtle.Forward(100);
     EXPECT_EQ(screen.log, (Log{"put 27 137 289", "put 27 137 289", "line 150 300 150 200", "put 27 137 189"}));
@@ -47,14 +47,14 @@ TEST_F(TurtleTest, ForwardErasesDrawsTheLineThenShowsThePictureCentredAtTheEnd) 
     EXPECT_DOUBLE_EQ(turtle.Y(), 200.0);
 }
 
-TEST_F(TurtleTest, BackMovesAgainstTheHeading) {
+TEST_F(Turtle1Turtle, BackMovesAgainstTheHeading) {
     turtle.Back(50);
     EXPECT_NEAR(turtle.X(), 150.0, 1e-9);
     EXPECT_DOUBLE_EQ(turtle.Y(), 350.0);
     EXPECT_EQ(screen.log, (Log{"line 150 300 150 350", "put 27 137 339"}));
 }
 
-TEST_F(TurtleTest, TurningShowsOnlyAtTheNextMoveAndErasesTheOldPicture) {
+TEST_F(Turtle1Turtle, TurningShowsOnlyAtTheNextMoveAndErasesTheOldPicture) {
     turtle.Draw();
     turtle.TurnRight(90);  // heading 0: along +x
     turtle.TurnLeft(10);   // heading -10: picture 35
@@ -65,7 +65,7 @@ TEST_F(TurtleTest, TurningShowsOnlyAtTheNextMoveAndErasesTheOldPicture) {
     EXPECT_EQ(screen.log, (Log{"put 27 137 289", "put 27 137 289", "line 150 300 160 300", "put 0 147 289"}));
 }
 
-TEST_F(TurtleTest, HiddenTurtleIsRemovedAtTheNextMoveAndThenNeverDrawn) {
+TEST_F(Turtle1Turtle, HiddenTurtleIsRemovedAtTheNextMoveAndThenNeverDrawn) {
     turtle.Draw();
     turtle.Hide();
     EXPECT_EQ(screen.log.size(), 1u) << "hiding draws nothing by itself";
@@ -75,7 +75,7 @@ TEST_F(TurtleTest, HiddenTurtleIsRemovedAtTheNextMoveAndThenNeverDrawn) {
     EXPECT_FALSE(turtle.IsShown());
 }
 
-TEST_F(TurtleTest, ShownAgainOnlyAtTheNextMove) {
+TEST_F(Turtle1Turtle, ShownAgainOnlyAtTheNextMove) {
     turtle.Hide();
     turtle.Forward(10);
     turtle.Show();
@@ -84,7 +84,7 @@ TEST_F(TurtleTest, ShownAgainOnlyAtTheNextMove) {
     EXPECT_EQ(screen.log, (Log{"line 150 300 150 290", "line 150 290 150 280", "put 27 137 269"}));
 }
 
-TEST_F(TurtleTest, PenUpMovesOnlyThePicture) {
+TEST_F(Turtle1Turtle, PenUpMovesOnlyThePicture) {
     turtle.Draw();
     turtle.PenUp();
     turtle.Forward(30);
@@ -96,7 +96,7 @@ TEST_F(TurtleTest, PenUpMovesOnlyThePicture) {
     EXPECT_EQ(screen.lines.back().colour, kTurtleRed);
 }
 
-TEST_F(TurtleTest, SetPositionLeavesThePictureUntilTheNextMoveErasesItThere) {
+TEST_F(Turtle1Turtle, SetPositionLeavesThePictureUntilTheNextMoveErasesItThere) {
     turtle.Draw();
     turtle.SetPosition(40.5, 60.5);
     EXPECT_EQ(screen.log.size(), 1u);
@@ -105,7 +105,7 @@ TEST_F(TurtleTest, SetPositionLeavesThePictureUntilTheNextMoveErasesItThere) {
     EXPECT_EQ(screen.log, (Log{"put 27 137 289", "put 27 137 289", "line 40 60 50 60", "put 0 38 50"}));
 }
 
-TEST_F(TurtleTest, ClearScreenRedrawsOnlyAVisibleTurtle) {
+TEST_F(Turtle1Turtle, ClearScreenRedrawsOnlyAVisibleTurtle) {
     turtle.Draw();
     turtle.ClearScreen();
     EXPECT_EQ(screen.log, (Log{"put 27 137 289", "clear", "put 27 137 289"}));
@@ -117,7 +117,7 @@ TEST_F(TurtleTest, ClearScreenRedrawsOnlyAVisibleTurtle) {
     EXPECT_EQ(screen.log, (Log{"clear", "line 150 300 150 290"}));
 }
 
-TEST_F(TurtleTest, FractionalStepsAccumulateWithoutDrift) {
+TEST_F(Turtle1Turtle, FractionalStepsAccumulateWithoutDrift) {
     turtle.Hide();
     turtle.SetHeading(0);
     for (int i = 0; i < 10; ++i) turtle.Forward(0.5);
@@ -128,7 +128,7 @@ TEST_F(TurtleTest, FractionalStepsAccumulateWithoutDrift) {
     EXPECT_EQ(screen.lines[9].x2, 155);
 }
 
-TEST_F(TurtleTest, NegativeCoordinatesAreTruncatedTowardZero) {
+TEST_F(Turtle1Turtle, NegativeCoordinatesAreTruncatedTowardZero) {
     turtle.Hide();
     turtle.SetPosition(-0.5, 10.0);
     turtle.SetHeading(180);
