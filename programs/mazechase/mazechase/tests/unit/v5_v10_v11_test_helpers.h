@@ -2,6 +2,8 @@
 // and a generator whose every draw is a chosen value.
 #pragma once
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "rules/random_int.h"
 #include "rules/view.h"
@@ -33,27 +35,38 @@ inline View GhostView(const Plan& plan, Position ghost, Position player = Nowher
     return BuildView(view, ghost, plan, player, all, true);
 }
 
-// Every draw of the game's generator gives value (0..32767) while this lives;
-// draws counts them. The usual generator comes back afterwards.
+// The game's generator gives the listed values (0..32767) in turn, then the
+// last one again and again, while this lives; draws counts them. The usual
+// generator comes back afterwards.
 class ForcedRandom {
 public:
-    explicit ForcedRandom(int value) {
-        Value() = value;
+    explicit ForcedRandom(int value) : ForcedRandom(std::vector<int>{value}) {}
+    explicit ForcedRandom(std::vector<int> values) {
         UseRandomGenerator(&Next, &Seed);
         SeedGameRandom(0);
+        Set(std::move(values));
         Draws() = 0;
     }
     ~ForcedRandom() {
         UseRandomGenerator(nullptr, nullptr);
         SeedGameRandom(1);
     }
-    void Set(int value) { Value() = value; }
+    void Set(int value) { Set(std::vector<int>{value}); }
+    void Set(std::vector<int> values) {
+        values_ = std::move(values);
+        Values() = values_;
+        Used() = 0;
+    }
     int draws() const { return Draws(); }
 
 private:
-    static int& Value() {
-        static int value = 0;
-        return value;
+    static std::vector<int>& Values() {
+        static std::vector<int> values;
+        return values;
+    }
+    static size_t& Used() {
+        static size_t used = 0;
+        return used;
     }
     static int& Draws() {
         static int draws = 0;
@@ -61,9 +74,14 @@ private:
     }
     static int Next() {
         ++Draws();
-        return Value();
+        const std::vector<int>& values = Values();
+        if (values.empty()) return 0;
+        size_t at = Used() < values.size() ? Used()++ : values.size() - 1;
+        return values[at];
     }
     static void Seed(unsigned int) {}
+
+    std::vector<int> values_;
 };
 
 // The value that makes RandomInt(a, b) give k (a <= k <= b).
