@@ -24,7 +24,7 @@ install_missing_packages() {
 build_bundle() {
     local dir=$1
     shift
-    cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOR_ONLY= -DVANTOR_BENCH=OFF "$@" >/dev/null
     cmake --build "$dir" -j "$(nproc)"
 }
 
