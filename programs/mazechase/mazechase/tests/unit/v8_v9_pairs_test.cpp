@@ -16,7 +16,7 @@
 
 namespace strat_d_pairs {
 
-constexpr int MyVersions[] = {9};
+constexpr int MyVersions[] = {8, 9};
 
 // Far beyond the longest game seen; a game that reaches it is taken as one
 // that never ends.
