@@ -1,14 +1,38 @@
 // Whole undisplayed games between two versions, stopped after a number of
 // ticks, for the tests of versions 6 and 7.
 #pragma once
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <string>
 
 #include "plan_fixtures.h"
 #include "rules/engine.h"
+#include "strategies/v6_map_dump.h"
 
 namespace v6v7test {
+
+// Version 6 writes its maps into the working directory after every decision;
+// while one of these lives they go to a private folder instead.
+class PrivateDumpFolder {
+public:
+    PrivateDumpFolder() {
+        char pattern[] = "/tmp/v6v7gamesXXXXXX";
+        if (mkdtemp(pattern)) folder_ = pattern;
+        v6::SetDumpFolder(folder_.empty() ? "" : folder_ + "/");
+    }
+    ~PrivateDumpFolder() {
+        v6::SetDumpFolder("");
+        if (folder_.empty()) return;
+        std::remove((folder_ + "/plan.txt").c_str());
+        std::remove((folder_ + "/plan1.txt").c_str());
+        std::remove(folder_.c_str());
+    }
+
+private:
+    std::string folder_;
+};
 
 // Counts ticks and stops the game (as Escape would) once the cap is passed;
 // every line of the game and of its agents goes into one transcript.

@@ -5,10 +5,7 @@
 // overflows or loops for ever.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdio>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -47,6 +44,7 @@ std::vector<Pair> PairsWithOurVersions() {
 }  // namespace
 
 TEST(StrategyPairs67, EveryPairEndsItsSeededGamesAndRepeatsThem) {
+    v6v7test::PrivateDumpFolder dumps;
     std::vector<Pair> pairs = PairsWithOurVersions();
     ASSERT_FALSE(pairs.empty());
     for (const Pair& pair : pairs) {
