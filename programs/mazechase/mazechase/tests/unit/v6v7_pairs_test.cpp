@@ -5,6 +5,8 @@
 // overflows or loops for ever.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -56,5 +58,32 @@ TEST(StrategyPairs67, EveryPairEndsItsSeededGamesAndRepeatsThem) {
         EXPECT_EQ(first.transcript, again.transcript);
         EXPECT_EQ(first.score, again.score);
         EXPECT_EQ(first.ticks, again.ticks);
+    }
+}
+
+// The table of averages: each of versions 6 and 7 as the player against the
+// version 0 ghosts and as the ghosts against the version 0 player, over 100
+// seeded games each. Slow (a minute or so), so run on demand:
+//   mazechase_unit_tests --gtest_also_run_disabled_tests --gtest_filter='*Averages67*'
+TEST(StrategyPairs67, DISABLED_Averages67) {
+    v6v7test::PrivateDumpFolder dumps;
+    constexpr int Games = 100;
+    std::printf("%-8s %-8s %12s %8s %8s %10s\n", "player", "ghosts", "avg score", "levels", "capped", "games/s");
+    for (int ours : OurVersions) {
+        if (!VersionAvailable(ours)) continue;
+        for (Pair pair : {Pair{ours, 0}, Pair{0, ours}}) {
+            long long score = 0, levels = 0;
+            int capped = 0;
+            auto start = std::chrono::steady_clock::now();
+            for (int g = 0; g < Games; ++g) {
+                CappedGame game = PlayCappedGame(pair.player, pair.ghosts, 500u + g, TickCap);
+                score += game.score;
+                levels += game.levels;
+                if (!game.finished) ++capped;
+            }
+            double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            std::printf("%-8d %-8d %12.1f %8.2f %8d %10.1f\n", pair.player, pair.ghosts, double(score) / Games,
+                        double(levels) / Games, capped, Games / seconds);
+        }
     }
 }
