@@ -41,11 +41,14 @@ def test():
         # The generated wall has a lighter rim; the stand-in is plain to the corner.
         shot = x.wait_pixel(fx + 0, fy + 0, WALL_STAND_IN)
         assert shot.count(fx, fy, 24, 24, WALL_STAND_IN) == 24 * 24
+        # Ghosts of the smarter versions leave the house through the door at once:
+        # wait for a frame in which none stands on it.
         door_x, door_y = fx + 24 * 10, fy + 24 * 6
-        assert shot.count(door_x, door_y, 24, 24, DOOR_STAND_IN) == 24 * 24, shot.pixel(door_x, door_y)
+        x.wait_until(lambda s: s.count(door_x, door_y, 24, 24, DOOR_STAND_IN) == 24 * 24, timeout=10,
+                     what="door drawn as its plain stand-in")
         # The other pictures are the real ones: a corridor cell's corner is black.
         assert shot.pixel(fx + 24 + 1, fy + 24 + 1) == (0, 0, 0)
-        prog.wait_output(r"Hello world", timeout=10)
+        prog.wait_output(r"Nouveau tableau", timeout=10)
         assert "mur.bmp" in prog.stderr(), prog.stderr()
 
         x.focus(field)
