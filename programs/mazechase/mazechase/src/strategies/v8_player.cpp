@@ -141,8 +141,8 @@ Position MapGobbix::Play(int x, int y, int vitamin, const View& view) {
     }
 
     answer = Wrap(answer);
-    if (vitaminCounter_ != 0) --vitaminCounter_;
-    if (vitaminCounter_ == 0) mode_ = Eat;
+    // The end of a vitamin ends the hunt.
+    if (vitaminCounter_ != 0 && --vitaminCounter_ == 0) mode_ = Eat;
     if (!targeted) return answer;
     if (ghostsMap_.Value(answer) == 1) ghostsMap_.Arrival(answer);
     if (values_.at(answer) == Vitamine) {
