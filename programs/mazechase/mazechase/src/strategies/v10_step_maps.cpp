@@ -29,6 +29,13 @@ Position SeenPlayer(Position at, const View& view) {
     return NoCell;
 }
 
+// The direction in which a cell counted past the grid's edge lies.
+int TowardsOffGrid(Position cell) {
+    if (cell.y < 0) return Up;
+    if (cell.y >= PlanHeight) return Down;
+    return cell.x >= PlanWidth ? Right : Left;
+}
+
 }  // namespace
 
 Position StepFrom(Position at, int d) {
@@ -157,7 +164,11 @@ Position PatrolFantome::Play(int x, int y, int vitamin, const View& view) {
         corner_ = next;
     }
     Position seen = SeenPlayer(at, view);
-    if (seen != NoCell) lastSeen_ = seen;
+    if (seen != NoCell) {
+        lastSeen_ = seen;
+        trail_ = Wrap(seen);
+    }
+    if (at == trail_) trail_ = NoCell;
 
     int here = plan_[x][y];
     if (here == Maison || here == Porte) {
@@ -168,12 +179,25 @@ Position PatrolFantome::Play(int x, int y, int vitamin, const View& view) {
 
     Position target = corner_;
     if (vitamin == 1) {
-        if (seen != NoCell && IsNeighbour(seen, at)) return StepAside(at, lastSeen_, view);
+        if (seen != NoCell && IsNeighbour(lastSeen_, at)) return StepAside(at, lastSeen_, view);
     } else if (seen != NoCell) {
+        // Seen through the tunnel (off the grid as counted): the step map has
+        // no tunnel and would lead the long way round while the player slips
+        // to and fro across the edge, so the ghost steps along its line of sight.
+        if (!InsidePlan(seen)) return Neighbour(at, TowardsOffGrid(seen));
         target = seen;
+    } else if (trail_ != NoCell) {
+        // A player that steps out of sight and back again would otherwise
+        // lead the ghost to and fro between it and its corner for ever.
+        target = trail_;
     }
     FloodSteps(steps_, plan_, at);
-    return WalkBack(steps_, target, at);
+    Position step = WalkBack(steps_, target, at);
+    if (step == at && target == trail_ && target != corner_) {
+        trail_ = NoCell;   // no way there: back to the patrol
+        step = WalkBack(steps_, corner_, at);
+    }
+    return step;
 }
 
 // ---------------------------------------------------------------- the player

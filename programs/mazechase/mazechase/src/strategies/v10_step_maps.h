@@ -69,6 +69,8 @@ private:
     Plan plan_{};
     Position corner_ = NoCell;
     Position lastSeen_ = NoCell;
+    // Where the player was last seen, until the ghost gets there (NoCell then).
+    Position trail_ = NoCell;
     StepMap steps_{};
 };
 

@@ -186,3 +186,33 @@ TEST(MazechaseV10, ThePlayerHuntsTheGhostInSightUnderAVitaminAndStepsAsideFromOn
             << "vitamin " << c.vitamin << ", ghost at x " << c.ghost.x;
     }
 }
+
+TEST(MazechaseV10, AGhostThatLosesSightOfThePlayerGoesWhereItLastSawIt) {
+    // A player stepping out of sight and back again would otherwise lead the
+    // ghost to and fro between it and the corner for ever.
+    Plan plan = PlanFromRows({"#####################", "#.#######.###########", "#.#######.###########",
+                              "#.........###########"});
+    ForcedRandom random(ValueFor(1, 1, 4));   // patrols towards (1, 1), to the left
+    v10::PatrolFantome ghost;
+    ghost.Init(plan);
+    EXPECT_EQ(ghost.Play(7, 3, 0, GhostView(plan, Position(7, 3), Position(9, 3))), Position(8, 3));
+    // The player went up the side way, out of the ghost's sight.
+    EXPECT_EQ(ghost.Play(8, 3, 0, GhostView(plan, Position(8, 3), Position(9, 2))), Position(9, 3));
+    // There it sees it again.
+    EXPECT_EQ(ghost.Play(9, 3, 0, GhostView(plan, Position(9, 3), Position(9, 1))), Position(9, 2));
+    // Once at the last cell seen with nobody in sight, it patrols again.
+    EXPECT_EQ(ghost.Play(9, 1, 0, GhostView(plan, Position(9, 1))), Position(9, 2));
+}
+
+TEST(MazechaseV10, AGhostChasesAPlayerSeenThroughTheTunnelAlongItsLineOfSight) {
+    // The row is open across the edges and closed in its middle.
+    Plan plan = PlanFromRows({"#####################", "..........#.........."});
+    ForcedRandom random(ValueFor(3, 1, 4));   // its corner (1, 14) is a wall: no patrol to follow
+    v10::PatrolFantome ghost;
+    ghost.Init(plan);
+    // The player is two cells to the left across the edge, at (20, 1).
+    EXPECT_EQ(ghost.Play(1, 1, 0, GhostView(plan, Position(1, 1), Position(20, 1))), Position(0, 1));
+    EXPECT_EQ(ghost.Play(0, 1, 0, GhostView(plan, Position(0, 1), Position(20, 1))), Position(20, 1));
+    // Out of sight again: its map has no way there, nor to its corner; it waits.
+    EXPECT_EQ(ghost.Play(0, 1, 0, GhostView(plan, Position(0, 1))), Position(0, 1));
+}
