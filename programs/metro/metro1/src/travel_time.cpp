@@ -6,9 +6,10 @@ namespace {
 
 bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
-// Hour digit at 0, minute digits at 2 and 3.
+// Hour digit at 0, minute digits at 2 and 3. The separator at 1 is the file's
+// own business: any character will do there.
 bool IsClockTime(const std::string& t) {
-    return t.size() >= 4 && IsDigit(t[0]) && !IsDigit(t[1]) && IsDigit(t[2]) && IsDigit(t[3]);
+    return t.size() >= 4 && IsDigit(t[0]) && IsDigit(t[2]) && IsDigit(t[3]);
 }
 
 int Minutes(const std::string& t) { return 10 * (t[2] - '0') + (t[3] - '0'); }

@@ -7,6 +7,7 @@
 // digits, possibly after a '*'. The first trains give the time; when the later
 // first train starts with '*' the last trains do; when neither serves, `fallback`.
 // A time too short or not made of digits where digits belong serves no more than
-// a time marked '*'. The result is 0 or negative when the times do not grow.
+// a time marked '*'; the separator is never looked at. The result is 0 or
+// negative when the times do not grow.
 double TravelTime(std::string first1, std::string first2, std::string last1, std::string last2,
                   double fallback);

@@ -79,6 +79,9 @@ TEST(Metro1TravelTime, RuleAndFallBacks) {
         {"*", "5h33", "0h40", "0h44", 4, "a lone star: the last trains"},
         {"abcd", "5h33", "0h40", "0h44", 4, "letters for digits: the last trains"},
         {"5h30", "5h32", "", "", 2, "last trains unused when the first serve"},
+        // The separator between hour and minutes may be any character, a digit too.
+        {"5.58", "6-03", "0h40", "0h42", 5, "other separators"},
+        {"5030", "5933", "0h40", "0h44", 3, "digits as separators"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TravelTime(c.first1, c.first2, c.last1, c.last2, 5.0), c.expected) << c.why;
