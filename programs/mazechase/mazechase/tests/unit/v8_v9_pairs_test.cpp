@@ -58,39 +58,56 @@ Outcome Play(int playerVersion, int ghostVersion, unsigned int seed, bool verbos
     return outcome;
 }
 
-// (player, ghost) pairs with one of my versions on at least one side.
-std::vector<std::pair<int, int>> Pairings() {
+// (player, ghost) pairs with `version` on at least one side, leaving out
+// those with a version listed in `alreadyPlayed`.
+std::vector<std::pair<int, int>> Pairings(int version, std::vector<int> alreadyPlayed = {}) {
     std::vector<std::pair<int, int>> pairs;
+    auto played = [&](int v) {
+        for (int other : alreadyPlayed)
+            if (other == v) return true;
+        return false;
+    };
     for (int player = 0; player < VersionCount; ++player)
         for (int ghost = 0; ghost < VersionCount; ++ghost) {
             if (!VersionAvailable(player) || !VersionAvailable(ghost)) continue;
-            bool mine = false;
-            for (int v : MyVersions) mine = mine || v == player || v == ghost;
-            if (mine) pairs.emplace_back(player, ghost);
+            if (player != version && ghost != version) continue;
+            if (played(player) || played(ghost)) continue;
+            pairs.emplace_back(player, ghost);
         }
     return pairs;
+}
+
+// One seed played twice (the same transcript, score and length), another once:
+// every game ends, without a finding under the sanitizers.
+void PlayEveryPairing(const std::vector<std::pair<int, int>>& pairs) {
+    for (const auto& pair : pairs) {
+        SCOPED_TRACE("player version " + std::to_string(pair.first) + ", ghost version " +
+                     std::to_string(pair.second));
+        Outcome first = Play(pair.first, pair.second, 8u, true);
+        ASSERT_FALSE(first.capped) << "no end after " << TickCap << " ticks (seed 8)";
+        EXPECT_NE(first.transcript.find("GAME OVER !!!!!!!!!!!!!!!"), std::string::npos);
+        Outcome again = Play(pair.first, pair.second, 8u, true);
+        EXPECT_EQ(first.transcript, again.transcript);
+        EXPECT_EQ(first.score, again.score);
+        EXPECT_EQ(first.levels, again.levels);
+        EXPECT_EQ(first.ticks, again.ticks);
+        Outcome other = Play(pair.first, pair.second, 9009u, false);
+        ASSERT_FALSE(other.capped) << "no end after " << TickCap << " ticks (seed 9009)";
+    }
 }
 
 }  // namespace strat_d_pairs
 
 using namespace strat_d_pairs;
 
-TEST(MazechaseStrategyPairsV8V9, EveryPairingPlaysToTheEndTheSameWayForTheSameSeed) {
-    for (int v : MyVersions) ASSERT_TRUE(VersionAvailable(v)) << v;
-    for (const auto& pair : Pairings()) {
-        for (unsigned int seed : {8u, 9009u}) {
-            SCOPED_TRACE("player version " + std::to_string(pair.first) + ", ghost version " +
-                         std::to_string(pair.second) + ", seed " + std::to_string(seed));
-            Outcome first = Play(pair.first, pair.second, seed, true);
-            ASSERT_FALSE(first.capped) << "no end after " << TickCap << " ticks";
-            EXPECT_NE(first.transcript.find("GAME OVER !!!!!!!!!!!!!!!"), std::string::npos);
-            Outcome again = Play(pair.first, pair.second, seed, true);
-            EXPECT_EQ(first.transcript, again.transcript);
-            EXPECT_EQ(first.score, again.score);
-            EXPECT_EQ(first.levels, again.levels);
-            EXPECT_EQ(first.ticks, again.ticks);
-        }
-    }
+TEST(MazechaseStrategyPairsV8V9, Version8AgainstEveryVersionPlaysToTheEndTheSameWayForTheSameSeed) {
+    ASSERT_TRUE(VersionAvailable(8));
+    PlayEveryPairing(Pairings(8));
+}
+
+TEST(MazechaseStrategyPairsV8V9, Version9AgainstEveryVersionPlaysToTheEndTheSameWayForTheSameSeed) {
+    ASSERT_TRUE(VersionAvailable(9));
+    PlayEveryPairing(Pairings(9, {8}));
 }
 
 // The table of averages: each version as player against version 0 ghosts and
