@@ -1,5 +1,6 @@
 """metro1 where things go wrong: no network file, an arrival that cannot be
-reached, a logo that does not load. Each gives a clear message and no crash."""
+reached, a logo that does not load, stations off the map. Each gives a clear
+message or a sound picture, and no crash."""
 
 import os
 import subprocess
@@ -63,9 +64,45 @@ def test_unreachable_arrival_without_logo():
         assert prog.wait_exit(timeout=15) == 0
 
 
+# Links touching stations off the map. A (180, 360) and C (900, 360) are on it;
+# B (540, 1099) lies below the window and D (9, 720) in the left margin.
+OFF_MAP = "\n".join([
+    "1:Sud:A:115:500:5h30:0h40",
+    "1:Sud:B:315:89:5h34:0h44",     # A -> B: drawn, B's row is below 1500
+    "2:Nord:B:315:89:5h30:0h40",
+    "2:Nord:C:515:500:5h34:0h44",   # B -> C: not drawn, B's row is 1000 or more
+    "3:Est:C:515:500:5h30:0h40",
+    "3:Est:D:20:300:5h34:0h44",     # C -> D: not drawn, D's column is 10 or less
+    "4:Ouest:D:20:300:5h30:0h40",
+    "4:Ouest:A:115:500:5h34:0h44",  # D -> A: not drawn either
+    "5:Est:A:115:500:5h30:0h40",
+    "5:Est:C:515:500:5h34:0h44",    # A -> C: drawn, both on the map
+]) + "\n"
+
+
+def test_links_to_stations_off_the_map():
+    with tempfile.TemporaryDirectory() as work, XSession() as x:
+        with open(os.path.join(work, "metrographQA.txt"), "w") as f:
+            f.write(OFF_MAP)
+        prog = x.start(METRO1, cwd=work)
+        prog.wait_output(r"Cliquez point de depart\n")
+        ox, oy = x.canvas_origin(x.wait_window("^Vantor$"))
+
+        def ink(shot, px, py):
+            return 49 - shot.count(ox + px - 3, oy + py - 3, 7, 7, (255, 255, 255))
+
+        shot = x.wait_until(lambda s: ink(s, 540, 360) > 0 and ink(s, 345, 700) > 0, what="links drawn")
+        assert ink(shot, 734, 700) == 0, "B -> C drawn though B's row is 1000 or more"
+        assert ink(shot, 450, 542) == 0, "C -> D drawn though D is in the margin"
+        assert ink(shot, 95, 539) == 0, "D -> A drawn though D is in the margin"
+        assert ink(shot, 9, 720) > 0, "D's circle not drawn"
+        prog.kill()
+
+
 def test():
     test_missing_network_file()
     test_unreachable_arrival_without_logo()
+    test_links_to_stations_off_the_map()
 
 
 if __name__ == "__main__":
