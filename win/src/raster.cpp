@@ -255,14 +255,16 @@ Rect RasterPoly(PixelBuffer& b, const IntPoint2* pts, int n, const Color& c, int
     if (!pts || n <= 0) return Rect();
     int pw = SanePen(penWidth);
     Rect box = PointsBox(pts, n);
-    Coverage cov(b, Rect(box.x - pw, box.y - pw, box.w + 2 * pw, box.h + 2 * pw));
+    // A thick pen reaches past the points: the repaint must reach as far.
+    Rect touched(box.x - pw, box.y - pw, box.w + 2 * pw, box.h + 2 * pw);
+    Coverage cov(b, touched);
     for (int k = 0; k < n; ++k) {
         const IntPoint2& p = pts[k];
         const IntPoint2& q = pts[(k + 1) % n];
         MarkLine(cov, p.x, p.y, q.x, q.y, pw, b.w, b.h);
     }
     cov.Apply(b, c, xorMode);
-    return box;
+    return touched;
 }
 
 Rect RasterFillPoly(PixelBuffer& b, const IntPoint2* pts, int n, const Color& c, bool xorMode) {

@@ -1,6 +1,8 @@
 // Pixel-exact drawing into a buffer, without any window.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "raster.h"
 
 namespace {
@@ -55,6 +57,29 @@ TEST(Raster, TouchedRectanglesFollowThePenWidth) {
     IntPoint2 tri[] = {{10, 50}, {30, 50}, {20, 30}};
     EXPECT_EQ(RasterFillPoly(b, tri, 3, Red, false), Rect(10, 30, 21, 21));
     EXPECT_EQ(RasterPoint(b, 3, 4, Red, false), Rect(3, 4, 1, 1));
+}
+
+// What is repainted must hold everything drawn, or the screen would miss it.
+TEST(Raster, EveryPaintedPixelLiesInTheTouchedRectangle) {
+    IntPoint2 star[] = {{60, 20}, {75, 95}, {20, 45}, {100, 45}, {45, 95}};
+    for (int pw : {1, 2, 3, 6, 9}) {
+        std::vector<std::pair<const char*, std::function<Rect(PixelBuffer&)>>> drawings = {
+            {"line", [&](PixelBuffer& b) { return RasterLine(b, 30, 80, 90, 35, Red, pw, false); }},
+            {"rect", [&](PixelBuffer& b) { return RasterRect(b, 30, 30, 50, 40, Red, pw, false); }},
+            {"ellipse", [&](PixelBuffer& b) { return RasterEllipse(b, 30, 30, 50, 40, Red, pw, false); }},
+            {"poly", [&](PixelBuffer& b) { return RasterPoly(b, star, 5, Red, pw, false); }},
+            {"fill poly", [&](PixelBuffer& b) { return RasterFillPoly(b, star, 5, Red, false); }},
+            {"text", [&](PixelBuffer& b) { return RasterText(b, 30, 50, "Wgjy|", Red); }},
+        };
+        for (auto& [name, draw] : drawings) {
+            PixelBuffer b(120, 120);
+            Rect r = draw(b);
+            for (auto [x, y] : Painted(b))
+                ASSERT_TRUE(x >= r.x && y >= r.y && x < r.x + r.w && y < r.y + r.h)
+                    << name << " pen " << pw << " paints (" << x << ", " << y << ") outside (" << r.x << ", " << r.y
+                    << ", " << r.w << ", " << r.h << ")";
+        }
+    }
 }
 
 TEST(Raster, RectOutlineIsOnePixelBorder) {
