@@ -1,5 +1,7 @@
 #include "podium.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -51,8 +53,10 @@ Podium ReadPodium(std::istream& in) {
     return podium;
 }
 
-Podium LoadPodiumFile(const std::string& path) {
+Podium LoadPodiumFile(const std::string& path, bool* safeToReplace) {
     std::ifstream file(path);
+    if (safeToReplace)
+        *safeToReplace = file.is_open() || access(path.c_str(), F_OK) != 0;
     if (!file)
         return EmptyPodium();
     return ReadPodium(file);

@@ -28,7 +28,9 @@ Podium EmptyPodium();
 Podium ReadPodium(std::istream& in);
 
 // The podium of a file; a missing or unreadable file gives an empty podium.
-Podium LoadPodiumFile(const std::string& path);
+// safeToReplace (when given) is false for a file that exists but cannot be
+// opened: writing the podium over it would lose scores nobody could see.
+Podium LoadPodiumFile(const std::string& path, bool* safeToReplace = nullptr);
 
 // The rank (1..3) a score enters, or 0. A score must beat an entry strictly.
 int EntryRank(const Podium& podium, int score);

@@ -27,7 +27,8 @@ void AskStartChoices(int& startRows, int& startLevel) {
 // Enters the game on the podium if it beats a place, prints the podium and
 // saves it (the file is rewritten even when nothing changed).
 void RecordOnPodium(const GameResult& game) {
-    Podium podium = LoadPodiumFile(HighScoreFile);
+    bool safeToReplace = true;
+    Podium podium = LoadPodiumFile(HighScoreFile, &safeToReplace);
     int rank = EntryRank(podium, game.score);
     if (rank) {
         std::cout << CongratulationText(rank) << std::endl;
@@ -35,7 +36,9 @@ void RecordOnPodium(const GameResult& game) {
         EnterPodium(podium, rank, PodiumEntry{game.score, game.shownLevel, game.line, name});
     }
     std::cout << PodiumListing(podium) << std::flush;
-    if (!SavePodiumFile(HighScoreFile, podium))
+    if (!safeToReplace)
+        std::cerr << "Impossible de lire " << HighScoreFile << ": le podium n'y est pas enregistre" << std::endl;
+    else if (!SavePodiumFile(HighScoreFile, podium))
         std::cerr << "Impossible d'enregistrer le podium dans " << HighScoreFile << std::endl;
 }
 

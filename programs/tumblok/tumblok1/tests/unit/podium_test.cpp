@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "podium.h"
@@ -116,4 +118,31 @@ TEST(Tumblok1PodiumFile, AnUnreadablePathGivesAnEmptyPodium) {
     ScratchDir dir;
     // A directory where the file should be.
     EXPECT_EQ(PodiumFileText(LoadPodiumFile(dir.path)), "0 0 0 - 0 0 0 - 0 0 0 -");
+}
+
+// A podium file the player may not read is never written over: the scores in
+// it would be lost. (Run as another user when the tests run as root, since
+// root reads every file.)
+TEST(Tumblok1PodiumFile, AFileThatExistsButCannotBeReadIsNotSafeToReplace) {
+    ScratchDir dir;
+    ASSERT_EQ(chmod(dir.path.c_str(), 0755), 0);
+    std::string path = dir.path + "/hiscore.txt";
+    WriteBytes(path, ThreeGames);
+    ASSERT_EQ(chmod(path.c_str(), 0), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (getuid() == 0 && setuid(65534) != 0) _exit(2);
+        bool missingSafe = false, lockedSafe = true;
+        LoadPodiumFile(dir.path + "/absent.txt", &missingSafe);
+        Podium podium = LoadPodiumFile(path, &lockedSafe);
+        bool ok = missingSafe && !lockedSafe && EntryRank(podium, 1) == 1;
+        _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    chmod(path.c_str(), 0644);
+    EXPECT_EQ(ReadBytes(path), ThreeGames);
 }
