@@ -1,8 +1,14 @@
 // Off-screen pictures: a pixel buffer shared by every copy of the handle.
+#include <algorithm>
 #include <vector>
 
 #include "draw2d_internal.h"
 #include "vantor/offscreen.h"
+
+namespace {
+// The largest side of a window's drawing area.
+const int kMaxBitmapSide = 8192;
+}  // namespace
 
 struct SharedBitmap {
     PixelBuffer pixels;
@@ -13,8 +19,9 @@ OffscreenBitmap::OffscreenBitmap() : shared(nullptr) {}
 
 OffscreenBitmap::OffscreenBitmap(int w, int h) : shared(nullptr) {
     if (!CheckStarted()) return;
+    // No larger than a window can be, so that a wrong size cannot exhaust memory.
     shared = new SharedBitmap;
-    shared->pixels = PixelBuffer(std::max(w, 0), std::max(h, 0));
+    shared->pixels = PixelBuffer(std::clamp(w, 0, kMaxBitmapSide), std::clamp(h, 0, kMaxBitmapSide));
 }
 
 OffscreenBitmap::OffscreenBitmap(const OffscreenBitmap& other) : shared(other.shared) {

@@ -53,6 +53,17 @@ TEST(Offscreen, AssignmentReleasesAndSelfAssignmentKeeps) {
     EXPECT_EQ(b.Height(), 5);
 }
 
+TEST(Offscreen, ImpossibleSizesGiveAPictureInsteadOfEndingTheProgram) {
+    Started started;
+    struct Case { int w, h, expectW, expectH; };
+    for (Case c : {Case{100000, 100000, 8192, 8192}, Case{-5, 7, 0, 7}, Case{20, 1 << 30, 20, 8192}}) {
+        OffscreenBitmap b(c.w, c.h);
+        EXPECT_FALSE(b.IsEmpty());
+        EXPECT_EQ(b.Width(), c.expectW) << c.w << "x" << c.h;
+        EXPECT_EQ(b.Height(), c.expectH) << c.w << "x" << c.h;
+    }
+}
+
 TEST(Offscreen, PutOnAPageCopiesItsPixelsAndRepaintsItsRectangle) {
     Started started;
     WindowRecord win;
