@@ -213,6 +213,7 @@ void SteeringGobbix::Init(const Plan& plan) {
     target_ = Position(0, 0);
     countdown_ = 0;
     kind_ = NoTarget;
+    hasPelletGoal_ = false;
 }
 
 Position SteeringGobbix::NearestPelletCell(Position from) const {
@@ -318,8 +319,24 @@ void SteeringGobbix::SteerAlongCorridor(const View& view) {
 }
 
 void SteeringGobbix::HeadForPellet(Position at, int vitamin, const View& view) {
-    Position next = PathSearch(at, NearestPelletCell(at), memory_, 1, 1);
+    Position goal = NearestPelletCell(at);
+    Position next = PathSearch(at, goal, memory_, 1, 1);
     int d = StepDirection(at, next);
+    // Two pellets, each the nearest from one of two cells side by side (as
+    // the crow flies, while the paths to them cross), would send the player
+    // back and forth for ever. So the pellet it was heading for is not given
+    // up for one that lies back the way it came, as long as it is still
+    // remembered and can be reached.
+    if (hasPelletGoal_ && d == Opposite(prevDir_) && pelletGoal_ != goal && pelletGoal_ != at &&
+        memory_[pelletGoal_.x][pelletGoal_.y] == Gomme) {
+        Position keptNext = PathSearch(at, pelletGoal_, memory_, 1, 1);
+        if (keptNext != at) {
+            goal = pelletGoal_;
+            d = StepDirection(at, keptNext);
+        }
+    }
+    pelletGoal_ = goal;
+    hasPelletGoal_ = true;
     if (vitamin == 1 || !GhostInRow(view, d)) dir_ = d;
 }
 

@@ -73,6 +73,9 @@ private:
     Position target_;
     int countdown_ = 0;
     int kind_ = NoTarget;
+    // The pellet the player last headed for.
+    Position pelletGoal_;
+    bool hasPelletGoal_ = false;
 };
 
 }  // namespace v9

@@ -216,3 +216,21 @@ TEST(V9Player, CorneredInADeadEndItRunsToTheSideOpeningBeforeTheGhost) {
     EXPECT_EQ(player.Kind(), v9::SteeringGobbix::EscapeTarget);
     EXPECT_EQ(player.Target(), Position(7, 4));
 }
+
+TEST(V9Player, DoesNotSwingForEverBetweenTwoPelletsThatAreNearestInTurn) {
+    // From (8, 3) the pellet at (8, 1) is nearer as the crow flies, but the way
+    // there starts right; from (9, 3) the pellet at (9, 5) is nearer, but the
+    // way there starts left. Neither can be seen from those two cells.
+    const Plan plan = PlanFromRows({"#####################", "#       . ###########", "######### ###########",
+                                    "#         ###########", "###### ##############", "######   .###########"});
+    v9::SteeringGobbix player;
+    player.Init(plan);
+    Plan live = plan;
+    Position at(8, 3);
+    bool ate = false;
+    for (int move = 0; move < 14 && !ate; ++move) {
+        at = JudgeGobbixMove(live, at, player.Play(at.x, at.y, 0, ViewOf(live, at, at, {}, false)));
+        ate = at == Position(8, 1) || at == Position(9, 5);
+    }
+    EXPECT_TRUE(ate) << "still at (" << at.x << ", " << at.y << ")";
+}

@@ -1,0 +1,100 @@
+"""Versions 8 and 9 of the maze game chosen from the menu under a real X server:
+a displayed game between them moves on screen until Escape, and a statistics
+series with the sides swapped plays to its averages."""
+
+import os
+import re
+import time
+
+from vantor_e2e import XSession, main_guard, run_dir
+
+RED, BLACK = (255, 0, 0), (0, 0, 0)
+WALL = (33, 33, 222)
+SHOTS = os.environ.get("MAZECHASE_SHOTS")   # a directory to keep the screenshots in, when set
+
+
+def click(x, sx, sy, button=1):
+    """A click the toolkit cannot merge with the previous one into a double click."""
+    time.sleep(0.6)
+    x.click(sx, sy, button)
+
+
+def row_box(ox, oy, half, row):
+    """Screen rectangle of a half row of the menu (half 0: player, 1: ghosts)."""
+    return ox + 5 + 200 * half, oy + 24 * row + 1, 190, 22
+
+
+def version_row(version):
+    return version + 2
+
+
+def test():
+    with XSession() as x:
+        prog = x.start(os.path.join(run_dir(), "mazechase"), cwd=run_dir())
+        field = x.wait_window("^Gobbix Terrain$")
+        menu = x.wait_window("^Gobbix Menu$")
+        fx, fy = x.canvas_origin(field)
+        mx, my = x.canvas_origin(menu)
+
+        # Both versions are listed on both sides.
+        shot = x.wait_until(lambda s: s.count(*row_box(mx, my, 1, version_row(9)), BLACK) > 20,
+                            what="the version labels")
+        for version in (8, 9):
+            for half in (0, 1):
+                assert shot.count(*row_box(mx, my, half, version_row(version)), BLACK) > 20, (version, half)
+
+        # Player version 8, ghost version 9.
+        click(x, mx + 50, my + version_row(8) * 24 + 12)
+        click(x, mx + 250, my + version_row(9) * 24 + 12)
+        x.wait_until(lambda s: s.count(*row_box(mx, my, 0, version_row(8)), RED) > 20
+                     and s.count(*row_box(mx, my, 1, version_row(9)), RED) > 20, what="versions 8 and 9 chosen")
+
+        # A displayed game: walls drawn, the agents move.
+        click(x, mx + 50, my + 17 * 24 + 12)
+        run_box = (mx + 10, my + 413, 180, 14)
+        x.wait_until(lambda s: s.count(*run_box, RED) > 50, what="Running (ESC to abort)")
+        shot = x.wait_pixel(fx + 12, fy + 12, WALL)
+        first = shot.region(fx, fy, 504, 384)
+        moved = x.wait_until(lambda s: s.region(fx, fy, 504, 384) != first, what="the agents moving")
+        if SHOTS:
+            moved.save_png(os.path.join(SHOTS, "game_v8_v9.png"))
+        time.sleep(1.0)
+        later = x.screenshot()
+        assert later.region(fx, fy, 504, 384) != moved.region(fx, fy, 504, 384), "the game goes on"
+        if SHOTS:
+            later.save_png(os.path.join(SHOTS, "game_v8_v9_later.png"))
+
+        x.focus(field)
+        x.key("Escape")
+        prog.wait_output(r"Aborting \.\.\.\.\.\. done\n", timeout=10)
+        x.wait_until(lambda s: s.count(*run_box, RED) == 0, what="GO! back in the menu")
+        # These versions greet nobody: the console holds only the abort.
+        assert "Hello world" not in prog.stdout(), prog.stdout()[-300:]
+
+        # Sides swapped, statistics mode, 5 games.
+        click(x, mx + 50, my + version_row(9) * 24 + 12)
+        click(x, mx + 250, my + version_row(8) * 24 + 12)
+        x.wait_until(lambda s: s.count(*row_box(mx, my, 0, version_row(9)), RED) > 20
+                     and s.count(*row_box(mx, my, 1, version_row(8)), RED) > 20, what="versions 9 and 8 chosen")
+        click(x, mx + 30, my + 15 * 24 + 12)
+        click(x, mx + 150, my + 15 * 24 + 12, button=3)
+        click(x, mx + 50, my + 17 * 24 + 12)
+        prog.wait_output(r"Nombre de tableaux moyen : [0-9.e+-]+\n", timeout=120)
+        out = prog.stdout()
+        series = out[out.index("==== SEQUENCE 0 ===="):]
+        assert re.findall(r"==== SEQUENCE (\d+) ====", series) == ["0", "1", "2", "3", "4"], series[-500:]
+        results = [tuple(map(int, m)) for m in re.findall(r"^(\d+) - (\d+)$", series, re.M)]
+        assert len(results) == 5, results
+        assert series.count("GAME OVER !!!!!!!!!!!!!!!") == 5
+        assert all(score > 0 for _, score in results), results
+        m = re.search(r"Score moyen : ([0-9.e+]+)\n", series)
+        assert m and abs(float(m.group(1)) - sum(s for _, s in results) / 5) < 0.01 * max(1, float(m.group(1)))
+
+        x.wait_until(lambda s: s.count(*run_box, RED) == 0, what="the series over")
+        click(x, mx + 250, my + 17 * 24 + 12)
+        assert prog.wait_exit(timeout=15) == 0
+        assert "Vantor Error" not in prog.stderr(), prog.stderr()
+
+
+if __name__ == "__main__":
+    main_guard(test)
