@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(build-essential cmake pkg-config python3 libwxgtk3.2-dev libvtk9-dev libmagick++-dev libcairo2-dev
-          libglib2.0-dev libx11-dev libxtst-dev xvfb xauth xdotool x11-utils imagemagick libgl1-mesa-dri fonts-dejavu-core
+          libglib2.0-dev libgtk-3-dev libx11-dev libxtst-dev xvfb xauth xdotool x11-utils imagemagick libgl1-mesa-dri fonts-dejavu-core
           libgtest-dev libbenchmark-dev)
 
 install_missing_packages() {

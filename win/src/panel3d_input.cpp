@@ -120,6 +120,8 @@ int ModifierState(const wxKeyboardState& k) {
 }  // namespace
 
 void Panel3D::ForwardMouse(wxMouseEvent& ev) {
+    // Once released, the page's window record may already be gone.
+    if (released_) return;
     if (ev.ButtonDown()) SetFocus();  // the program's keys go to the page last clicked
     Event e;
     e.win = owner_;
@@ -141,6 +143,7 @@ void Panel3D::ForwardMouse(wxMouseEvent& ev) {
 }
 
 void Panel3D::ForwardKey(wxKeyEvent& ev) {
+    if (released_) return;
     wxEventType t = ev.GetEventType();
     int code = ev.GetKeyCode();
     // Keys without a character of their own come once, like on 2D pages.

@@ -5,6 +5,7 @@
 
 #include "canvas2d.h"
 #include "panel3d_hooks.h"
+#include "x11_focus.h"
 
 WindowFrame::WindowFrame(Window window)
     : wxFrame(nullptr, wxID_ANY, wxString::FromUTF8(window->title.c_str()),
@@ -43,6 +44,14 @@ void WindowFrame::SelectPage(int subWin) {
 void WindowFrame::FirstRenderPanels() {
     for (size_t i = 0; i < pages_.size(); ++i)
         if (window_->types[i] != Window2D) FirstRenderPanel3D(pages_[i]);
+}
+
+void WindowFrame::TakeKeyboard() {
+    Raise();
+    // Without a window manager nobody moves the X keyboard focus: ask for it
+    // directly (with a desktop's manager this is what it would do anyway).
+    FocusTopLevel(GetHandle());
+    pages_[window_->theActiveWin]->SetFocus();
 }
 
 void WindowFrame::CloseByLibrary() {

@@ -15,6 +15,8 @@ public:
     void CloseByLibrary();
     void SelectPage(int subWin);
     void FirstRenderPanels();
+    // Brings the frame to the front with the keyboard on its active page.
+    void TakeKeyboard();
 
 private:
     void OnCloseBox(wxCloseEvent& ev);

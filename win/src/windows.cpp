@@ -118,7 +118,14 @@ void CloseWindow(Window w) {
     LibraryState& st = State();
     st.openWindows.erase(w);
     RemoveAllMeshes(w);
+    // The window that takes the keyboard next: the current one, or another open one.
+    Window next = st.current != w ? st.current : nullptr;
+    if (!next && !st.openWindows.empty()) next = *st.openWindows.rbegin();
     RunOnGuiThread([w] { w->frame->CloseByLibrary(); });
+    // Without a window manager nobody gives the keyboard back: the window the
+    // program still draws in takes it, as on a desktop. Asked for after the
+    // closed frame is hidden, since hiding it moves the focus too.
+    if (next) RunOnGuiThread([next] { next->frame->TakeKeyboard(); });
 
     std::lock_guard<std::recursive_mutex> lock(GuiLock());
     std::deque<Event> kept;
