@@ -43,11 +43,18 @@ def test():
             for half in (0, 1):
                 assert shot.count(*row_box(mx, my, half, version_row(version)), BLACK) > 20, (version, half)
 
-        # Player version 8, ghost version 9.
-        click(x, mx + 50, my + version_row(8) * 24 + 12)
-        click(x, mx + 250, my + version_row(9) * 24 + 12)
-        x.wait_until(lambda s: s.count(*row_box(mx, my, 0, version_row(8)), RED) > 20
-                     and s.count(*row_box(mx, my, 1, version_row(9)), RED) > 20, what="versions 8 and 9 chosen")
+        # Player version 9, ghost version 8. (Version 8's ghosts may end up
+        # guarding the last pellets for ever against this careful player, so
+        # the game is watched for a while, then aborted.)
+        click(x, mx + 50, my + version_row(9) * 24 + 12)
+        click(x, mx + 250, my + version_row(8) * 24 + 12)
+        x.wait_until(lambda s: s.count(*row_box(mx, my, 0, version_row(9)), RED) > 20
+                     and s.count(*row_box(mx, my, 1, version_row(8)), RED) > 20, what="versions 9 and 8 chosen")
+
+        # A slower game (delay 10 + 4 x 5 = 30 ms), so that even a short game
+        # is still running when Escape comes.
+        for _ in range(4):
+            click(x, mx + 250, my + 15 * 24 + 12)
 
         # A displayed game: walls drawn, the agents move.
         click(x, mx + 50, my + 17 * 24 + 12)
@@ -57,12 +64,12 @@ def test():
         first = shot.region(fx, fy, 504, 384)
         moved = x.wait_until(lambda s: s.region(fx, fy, 504, 384) != first, what="the agents moving")
         if SHOTS:
-            moved.save_png(os.path.join(SHOTS, "game_v8_v9.png"))
+            moved.save_png(os.path.join(SHOTS, "game_v9_v8.png"))
         time.sleep(1.0)
         later = x.screenshot()
         assert later.region(fx, fy, 504, 384) != moved.region(fx, fy, 504, 384), "the game goes on"
         if SHOTS:
-            later.save_png(os.path.join(SHOTS, "game_v8_v9_later.png"))
+            later.save_png(os.path.join(SHOTS, "game_v9_v8_later.png"))
 
         x.focus(field)
         x.key("Escape")
@@ -72,10 +79,10 @@ def test():
         assert "Hello world" not in prog.stdout(), prog.stdout()[-300:]
 
         # Sides swapped, statistics mode, 5 games.
-        click(x, mx + 50, my + version_row(9) * 24 + 12)
-        click(x, mx + 250, my + version_row(8) * 24 + 12)
-        x.wait_until(lambda s: s.count(*row_box(mx, my, 0, version_row(9)), RED) > 20
-                     and s.count(*row_box(mx, my, 1, version_row(8)), RED) > 20, what="versions 9 and 8 chosen")
+        click(x, mx + 50, my + version_row(8) * 24 + 12)
+        click(x, mx + 250, my + version_row(9) * 24 + 12)
+        x.wait_until(lambda s: s.count(*row_box(mx, my, 0, version_row(8)), RED) > 20
+                     and s.count(*row_box(mx, my, 1, version_row(9)), RED) > 20, what="versions 8 and 9 chosen")
         click(x, mx + 30, my + 15 * 24 + 12)
         click(x, mx + 150, my + 15 * 24 + 12, button=3)
         click(x, mx + 50, my + 17 * 24 + 12)
