@@ -35,8 +35,17 @@ def test():
         menu = x.wait_window("^Gobbix Menu$")
         fx, fy = x.canvas_origin(field)
         mx, my = x.canvas_origin(menu)
-        time.sleep(0.3)
-        x.click(mx + 50, my + 17 * 24 + 12)
+        # GO; on a loaded machine the first click can come before the menu takes
+        # input, so press again (not so soon that it counts as a double click).
+        for attempt in range(4):
+            time.sleep(0.7)
+            x.click(mx + 50, my + 17 * 24 + 12)
+            try:
+                prog.wait_output(r"Nouveau tableau", timeout=4)
+                break
+            except AssertionError:
+                if attempt == 3:
+                    raise
 
         # The generated wall has a lighter rim; the stand-in is plain to the corner.
         shot = x.wait_pixel(fx + 0, fy + 0, WALL_STAND_IN)
@@ -48,7 +57,6 @@ def test():
                      what="door drawn as its plain stand-in")
         # The other pictures are the real ones: a corridor cell's corner is black.
         assert shot.pixel(fx + 24 + 1, fy + 24 + 1) == (0, 0, 0)
-        prog.wait_output(r"Nouveau tableau", timeout=10)
         assert "mur.bmp" in prog.stderr(), prog.stderr()
 
         x.focus(field)
