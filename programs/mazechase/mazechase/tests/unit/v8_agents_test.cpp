@@ -50,7 +50,7 @@ Plan Ring() {
 
 }  // namespace
 
-TEST(V8Ghost, AFirstMoveUnderAVitaminLeavesForTheDoorAndWaitsThere) {
+TEST(MazechaseV8Ghost, AFirstMoveUnderAVitaminLeavesForTheDoorAndWaitsThere) {
     const Plan plan = GhostsPlan();
     SeedGameRandom(1);
     for (const Position& start : {FantomeStarts[0], FantomeStarts[3]}) {
@@ -67,7 +67,7 @@ TEST(V8Ghost, AFirstMoveUnderAVitaminLeavesForTheDoorAndWaitsThere) {
     }
 }
 
-TEST(V8Ghost, WithoutNewsOfThePlayerEachGhostGoesToItsCornerThenGuards) {
+TEST(MazechaseV8Ghost, WithoutNewsOfThePlayerEachGhostGoesToItsCornerThenGuards) {
     const Plan plan = GhostsPlan();
     const Position corners[4] = {Position(1, 1), Position(1, 14), Position(19, 1), Position(19, 14)};
     SeedGameRandom(2);
@@ -90,7 +90,7 @@ TEST(V8Ghost, WithoutNewsOfThePlayerEachGhostGoesToItsCornerThenGuards) {
     }
 }
 
-TEST(V8Ghost, WalksToTheFreshestPlacesThePlayerMayHaveGone) {
+TEST(MazechaseV8Ghost, WalksToTheFreshestPlacesThePlayerMayHaveGone) {
     // The player is seen at (9, 1), then slips down the branch out of sight.
     const Plan plan = PlanFromRows({"#####################", "#...............#####", "#########.###########",
                                     "#########.###########", "#########.###########", "#########.###########"});
@@ -109,7 +109,7 @@ TEST(V8Ghost, WalksToTheFreshestPlacesThePlayerMayHaveGone) {
     }
 }
 
-TEST(V8Ghost, UnderAVitaminItRunsFromThePlayerInSight) {
+TEST(MazechaseV8Ghost, UnderAVitaminItRunsFromThePlayerInSight) {
     const Plan plan = Ring();
     SeedGameRandom(4);
     v8::MapFantome ghost;
@@ -121,7 +121,7 @@ TEST(V8Ghost, UnderAVitaminItRunsFromThePlayerInSight) {
     EXPECT_EQ(wish, Position(11, 1));
 }
 
-TEST(V8Player, EatsAroundVitaminsAndTakesOneOnlyAsATargetThenHunts) {
+TEST(MazechaseV8Player, EatsAroundVitaminsAndTakesOneOnlyAsATargetThenHunts) {
     // Left of the player a vitamin guards a pellet; to the right, pellets.
     const Plan plan = PlanFromRows({"#####################", "#.o ....#############"});
     v8::MapGobbix player;
@@ -147,7 +147,7 @@ TEST(V8Player, EatsAroundVitaminsAndTakesOneOnlyAsATargetThenHunts) {
     EXPECT_EQ(hungry.CurrentMode(), v8::MapGobbix::Hunt);
 }
 
-TEST(V8Player, FleesAGhostComingAlongItsCorridor) {
+TEST(MazechaseV8Player, FleesAGhostComingAlongItsCorridor) {
     // A cross of four arms round the player at (5, 5); a ghost comes from the left.
     Plan plan = PlanFromRows({"#####################", "#####.###############", "#####.###############",
                               "#####.###############", "#####.###############", "#.........###########",
@@ -166,7 +166,7 @@ TEST(V8Player, FleesAGhostComingAlongItsCorridor) {
     }
 }
 
-TEST(V8Player, ANewPlayerAfterADeathDoesNotTrustThePelletsOfTheLevelsStart) {
+TEST(MazechaseV8Player, ANewPlayerAfterADeathDoesNotTrustThePelletsOfTheLevelsStart) {
     Plan plan;
     ASSERT_TRUE(ReadPlan(plan, ShippedPlanFile()));
     const Position start(10, 10), far(19, 1);

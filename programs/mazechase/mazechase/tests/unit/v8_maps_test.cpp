@@ -27,7 +27,7 @@ Plan Branch() {
 
 }  // namespace
 
-TEST(V8BeliefMap, ASightingSpreadsOneCellAMoveAndWhatIsSeenIsCleared) {
+TEST(MazechaseV8BeliefMap, ASightingSpreadsOneCellAMoveAndWhatIsSeenIsCleared) {
     const Plan plan = Branch();
     v8::BeliefMap player;
     player.Reset(plan, true, false);
@@ -61,7 +61,7 @@ TEST(V8BeliefMap, ASightingSpreadsOneCellAMoveAndWhatIsSeenIsCleared) {
     EXPECT_EQ(player.Value(Position(10, 10)), 1);
 }
 
-TEST(V8BeliefMap, LabelsFollowSeveralGhostsAndNeverRunOut) {
+TEST(MazechaseV8BeliefMap, LabelsFollowSeveralGhostsAndNeverRunOut) {
     const Plan plan = PlanFromRows({"#####################", "#...................#"});
     v8::BeliefMap ghosts;
     ghosts.Reset(plan, false, true);
@@ -102,7 +102,7 @@ TEST(V8BeliefMap, LabelsFollowSeveralGhostsAndNeverRunOut) {
     EXPECT_EQ(labelled, 9);
 }
 
-TEST(V8BeliefMap, AnEatenGhostIsBelievedBackInTheHouse) {
+TEST(MazechaseV8BeliefMap, AnEatenGhostIsBelievedBackInTheHouse) {
     Plan shipped;
     ASSERT_TRUE(ReadPlan(shipped, ShippedPlanFile()));
     v8::BeliefMap ghosts;
@@ -115,7 +115,7 @@ TEST(V8BeliefMap, AnEatenGhostIsBelievedBackInTheHouse) {
     EXPECT_EQ(v8::SmallestAbove(ghosts.Values(), 0, v8::NoSighting), v8::ReturnedToHouse);
 }
 
-TEST(V8ValueMap, PelletGroupsAreCountedFromWhatIsSeen) {
+TEST(MazechaseV8ValueMap, PelletGroupsAreCountedFromWhatIsSeen) {
     // Row 1: a group of three pellets, an eaten gap, a group of two.
     const Plan plan = PlanFromRows({"#####################", "#...  ..#############"});
     v8::IntGrid values = v8::StartValues(plan, false);
@@ -136,7 +136,7 @@ TEST(V8ValueMap, PelletGroupsAreCountedFromWhatIsSeen) {
     EXPECT_EQ(values[3][1], Rien);
 }
 
-TEST(V8ValueMap, AfterADeathUnseenPelletsAndVitaminsGetTheirOwnWindows) {
+TEST(MazechaseV8ValueMap, AfterADeathUnseenPelletsAndVitaminsGetTheirOwnWindows) {
     // A new player after a death knows the level's start only: pellets and
     // vitamins are unknown (-1) until seen. Here it sees pellets to its right
     // and an eaten column below, which turns into row 3, out of sight.

@@ -23,7 +23,7 @@ Plan SmallHouse() {
 
 }  // namespace
 
-TEST(V8MayStep, DoorsAndHouseFollowTheGhostsRules) {
+TEST(MazechaseV8MayStep, DoorsAndHouseFollowTheGhostsRules) {
     const Plan plan = SmallHouse();
     struct Case {
         Position from, to;
@@ -43,7 +43,7 @@ TEST(V8MayStep, DoorsAndHouseFollowTheGhostsRules) {
             << "(" << c.from.x << ", " << c.from.y << ") to (" << c.to.x << ", " << c.to.y << ")";
 }
 
-TEST(V8Neighbours, CellZeroZeroIsNeverOfferedButTheCellsAfterItStillAre) {
+TEST(MazechaseV8Neighbours, CellZeroZeroIsNeverOfferedButTheCellsAfterItStillAre) {
     const Plan plan = PlanFromRows({"...##################", "..###################"});
     std::vector<v8::Move> moves = v8::Neighbours(plan, Position(1, 0), true);
     std::vector<int> steps;
@@ -52,7 +52,7 @@ TEST(V8Neighbours, CellZeroZeroIsNeverOfferedButTheCellsAfterItStillAre) {
     EXPECT_EQ(steps, (std::vector<int>{0, 3, 4}));
 }
 
-TEST(V8Searches, DistancesFirstStepsAndPathLengths) {
+TEST(MazechaseV8Searches, DistancesFirstStepsAndPathLengths) {
     // A corridor that leaves by the tunnel on the left and comes back on the right.
     const Plan plan = PlanFromRows({"#####################", "   ####.....######   ", "#######.##.##########",
                                     "######.....##########"});
@@ -73,7 +73,7 @@ TEST(V8Searches, DistancesFirstStepsAndPathLengths) {
     EXPECT_EQ(v8::PathLength(plan, Position(1, 1), Position(8, 1)), v8::Unreachable);
 }
 
-TEST(V8Searches, MultiSourceDistancesStartFromEachSourcesOwnValue) {
+TEST(MazechaseV8Searches, MultiSourceDistancesStartFromEachSourcesOwnValue) {
     const Plan plan = PlanFromRows({"#####################", "#.........###########"});
     IntGrid distance = v8::DistancesFrom(plan, {{Position(1, 1), 5}, {Position(9, 1), 1}}, 0);
     EXPECT_EQ(distance[1][1], 5);
@@ -84,7 +84,7 @@ TEST(V8Searches, MultiSourceDistancesStartFromEachSourcesOwnValue) {
     EXPECT_EQ(distance[1][2], 0);   // a wall is not reached
 }
 
-TEST(V8NearestInWindow, TakesTheNearestAndReplacesEqualsOneTimeInThree) {
+TEST(MazechaseV8NearestInWindow, TakesTheNearestAndReplacesEqualsOneTimeInThree) {
     const Plan plan = PlanFromRows({"#####################", "#.........###########"});
     IntGrid map = Filled(0);
     map[1][1] = 7;
@@ -103,7 +103,7 @@ TEST(V8NearestInWindow, TakesTheNearestAndReplacesEqualsOneTimeInThree) {
     EXPECT_LT(later, trials * 5 / 12);
 }
 
-TEST(V8SmallestAbove, StrictlyBetweenTheBoundsOrTheUpperBound) {
+TEST(MazechaseV8SmallestAbove, StrictlyBetweenTheBoundsOrTheUpperBound) {
     IntGrid map = Filled(336);
     map[3][3] = 0;
     map[4][4] = 12;

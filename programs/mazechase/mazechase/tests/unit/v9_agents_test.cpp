@@ -40,7 +40,7 @@ Plan Cross() {
 
 }  // namespace
 
-TEST(V9Ghost, AtAWallItTurnsToAnOpenSideAndBackOnlyInADeadEnd) {
+TEST(MazechaseV9Ghost, AtAWallItTurnsToAnOpenSideAndBackOnlyInADeadEnd) {
     // A vertical dead end at (1, 1): the ghost comes up and must go back.
     const Plan deadEnd = PlanFromRows({"#####################", "#.###################", "#.###################",
                                        "#.###################"});
@@ -59,7 +59,7 @@ TEST(V9Ghost, AtAWallItTurnsToAnOpenSideAndBackOnlyInADeadEnd) {
     }
 }
 
-TEST(V9Ghost, ChasesTheCellWhereThePlayerWasSeenForFiveMoves) {
+TEST(MazechaseV9Ghost, ChasesTheCellWhereThePlayerWasSeenForFiveMoves) {
     // A long corridor up from (5, 12); the player stands 3 cells above.
     std::vector<std::string> rows(16, "#####################");
     for (int y = 1; y <= 14; ++y) rows[y] = "#####.###############";
@@ -99,7 +99,7 @@ TEST(V9Ghost, ChasesTheCellWhereThePlayerWasSeenForFiveMoves) {
     EXPECT_EQ(ghost.Target(), Position(0, 0));
 }
 
-TEST(V9Ghost, UnderAVitaminItLeavesThePlayersRowByASide) {
+TEST(MazechaseV9Ghost, UnderAVitaminItLeavesThePlayersRowByASide) {
     const Plan cross = Cross();
     std::set<int> turns;
     for (unsigned seed = 1; seed <= 30; ++seed) {
@@ -121,7 +121,7 @@ TEST(V9Ghost, UnderAVitaminItLeavesThePlayersRowByASide) {
     }
 }
 
-TEST(V9Ghost, LeavesTheHouseThroughTheDoorAndWaitsInsideUnderAVitamin) {
+TEST(MazechaseV9Ghost, LeavesTheHouseThroughTheDoorAndWaitsInsideUnderAVitamin) {
     Plan shipped;
     ASSERT_TRUE(ReadPlan(shipped, ShippedPlanFile()));
     const Position door(10, 6);
@@ -146,7 +146,7 @@ TEST(V9Ghost, LeavesTheHouseThroughTheDoorAndWaitsInsideUnderAVitamin) {
     }
 }
 
-TEST(V9Player, RemembersWhatItSeesButNotItselfAtTheEndOfARayRoundTheGrid) {
+TEST(MazechaseV9Player, RemembersWhatItSeesButNotItselfAtTheEndOfARayRoundTheGrid) {
     // Row 1 is open all round: both rays along it come back to the player.
     const Plan plan = PlanFromRows({"#####################", "....................."});
     v9::SteeringGobbix player;
@@ -167,7 +167,7 @@ TEST(V9Player, RemembersWhatItSeesButNotItselfAtTheEndOfARayRoundTheGrid) {
     EXPECT_EQ(other.Memory()[4][1], Rien);
 }
 
-TEST(V9Player, NearestPelletIsMeasuredAcrossTheTunnelToo) {
+TEST(MazechaseV9Player, NearestPelletIsMeasuredAcrossTheTunnelToo) {
     const Plan plan = PlanFromRows({"#####################", " .  .               .", "#####################"});
     v9::SteeringGobbix player;
     player.Init(plan);
@@ -182,7 +182,7 @@ TEST(V9Player, NearestPelletIsMeasuredAcrossTheTunnelToo) {
     EXPECT_EQ(cornered.NearestPelletCell(Position(2, 1)), Position(0, 0));
 }
 
-TEST(V9Player, TakesTheTunnelTheShortWay) {
+TEST(MazechaseV9Player, TakesTheTunnelTheShortWay) {
     // The only pellet is across the edge: the player steps left off the grid
     // (the engine wraps the answer), not right into the long way round.
     const Plan plan = PlanFromRows({"#####################", "   ###############.  ", "#####################"});
@@ -191,7 +191,7 @@ TEST(V9Player, TakesTheTunnelTheShortWay) {
     EXPECT_EQ(player.Play(0, 1, 0, ViewOf(plan, Position(0, 1), Position(0, 1), {}, false)), Position(-1, 1));
 }
 
-TEST(V9Player, WithAGhostInViewHeadsForAVitaminThreeCellsAway) {
+TEST(MazechaseV9Player, WithAGhostInViewHeadsForAVitaminThreeCellsAway) {
     // The player at (5, 5) of a cross: a ghost to the left, a vitamin up.
     Plan plan = Cross();
     plan[5][2] = Vitamine;
@@ -203,7 +203,7 @@ TEST(V9Player, WithAGhostInViewHeadsForAVitaminThreeCellsAway) {
     EXPECT_NE(player.Kind(), v9::SteeringGobbix::NoTarget);
 }
 
-TEST(V9Player, CorneredInADeadEndItRunsToTheSideOpeningBeforeTheGhost) {
+TEST(MazechaseV9Player, CorneredInADeadEndItRunsToTheSideOpeningBeforeTheGhost) {
     // Dead end at (8, 5); a side corridor goes up from (7, 5); a ghost comes
     // along the row from the left.
     const Plan plan = PlanFromRows({"#####################", "#######.#############", "#######.#############",
@@ -217,7 +217,7 @@ TEST(V9Player, CorneredInADeadEndItRunsToTheSideOpeningBeforeTheGhost) {
     EXPECT_EQ(player.Target(), Position(7, 4));
 }
 
-TEST(V9Player, DoesNotSwingForEverBetweenTwoPelletsThatAreNearestInTurn) {
+TEST(MazechaseV9Player, DoesNotSwingForEverBetweenTwoPelletsThatAreNearestInTurn) {
     // From (8, 3) the pellet at (8, 1) is nearer as the crow flies, but the way
     // there starts right; from (9, 3) the pellet at (9, 5) is nearer, but the
     // way there starts left. Neither can be seen from those two cells.

@@ -24,7 +24,7 @@ Plan TwoRoutesPlan() { return PlanFromRows({TwoRoutes[0], TwoRoutes[1], TwoRoute
 
 }  // namespace
 
-TEST(V9StepDirection, NeighboursAcrossTheEdgesAndFartherCells) {
+TEST(MazechaseV9StepDirection, NeighboursAcrossTheEdgesAndFartherCells) {
     struct Case {
         Position from, to;
         int expected;
@@ -40,13 +40,13 @@ TEST(V9StepDirection, NeighboursAcrossTheEdgesAndFartherCells) {
             << "(" << c.from.x << ", " << c.from.y << ") to (" << c.to.x << ", " << c.to.y << ")";
 }
 
-TEST(V9StepDirection, FromACellToItselfSaysSoAndAnswersRight) {
+TEST(MazechaseV9StepDirection, FromACellToItselfSaysSoAndAnswersRight) {
     ConsoleCapture console;
     EXPECT_EQ(v9::StepDirection(Position(4, 4), Position(4, 4)), Right);
     EXPECT_EQ(console.text.str(), "J'y suis deja!!!!\n");
 }
 
-TEST(V9PathSearch, PelletCorridorsAreCheaperThanEatenOnes) {
+TEST(MazechaseV9PathSearch, PelletCorridorsAreCheaperThanEatenOnes) {
     const Plan plan = TwoRoutesPlan();
     // Player prices (base 1): Gomme 2, Rien 3: five pellets and the goal
     // cost 5 * 2 + 3 against 6 * 3 below.
@@ -63,7 +63,7 @@ TEST(V9PathSearch, PelletCorridorsAreCheaperThanEatenOnes) {
     EXPECT_EQ(v9::PathSearch(Position(1, 2), Position(5, 2), plan, 1, 1), Position(1, 1));
 }
 
-TEST(V9PathSearch, AdjacentGoalsTheTunnelDoorsAndTheHouse) {
+TEST(MazechaseV9PathSearch, AdjacentGoalsTheTunnelDoorsAndTheHouse) {
     const Plan tunnel = PlanFromRows({"#####################", " .#################. "});
     // Through the tunnel: the first cell is across the edge.
     EXPECT_EQ(v9::PathSearch(Position(1, 1), Position(19, 1), tunnel, 1, 1), Position(0, 1));
@@ -79,7 +79,7 @@ TEST(V9PathSearch, AdjacentGoalsTheTunnelDoorsAndTheHouse) {
     EXPECT_EQ(v9::PathSearch(Position(2, 1), Position(4, 1), house, 1, 1), Position(2, 2));
 }
 
-TEST(V9PathSearch, NoPathGivesTheStartCell) {
+TEST(MazechaseV9PathSearch, NoPathGivesTheStartCell) {
     const Plan plan = TwoRoutesPlan();
     EXPECT_EQ(v9::PathSearch(Position(3, 3), Position(3, 3), plan, 1, 1), Position(3, 3));
     // A goal walled in, and a goal that is a wall.
@@ -88,7 +88,7 @@ TEST(V9PathSearch, NoPathGivesTheStartCell) {
     EXPECT_EQ(v9::PathSearch(Position(1, 1), Position(3, 1), walled, 1, 1), Position(1, 1));
 }
 
-TEST(V9PathSearch, FreeCellsSideBySideDoNotMakeTheSearchGoRound) {
+TEST(MazechaseV9PathSearch, FreeCellsSideBySideDoNotMakeTheSearchGoRound) {
     // With base cost 0 a vitamin costs nothing to enter; a field of them must
     // neither loop nor lose the way back to the start.
     Plan field = PlanFromRows({"#####################", "#ooooooooo###########", "#ooooooooo###########",
