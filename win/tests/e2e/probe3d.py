@@ -79,3 +79,26 @@ def is_black(p):
 
 def wait_shot(x, predicate, what, timeout=10):
     return x.wait_until(predicate, timeout=timeout, what=what)
+
+
+def steady_width(x, ox, oy, colour_test, timeout=10):
+    """The width of what passes colour_test once three screenshots in a row agree:
+    a request's repaint may land a little after its answer."""
+    deadline = time.time() + timeout
+    last, same = None, 0
+    while time.time() < deadline:
+        w = width(x.screenshot(), ox, oy, colour_test)
+        same = same + 1 if w == last and w > 0 else 0
+        if same >= 2:
+            return w
+        last = w
+        time.sleep(0.15)
+    raise AssertionError("the picture never settled (last width %r)" % last)
+
+
+def wait_stderr_count(prog, text, count, timeout=5):
+    """Standard error is read apart from standard output: wait for its lines."""
+    deadline = time.time() + timeout
+    while time.time() < deadline and prog.stderr().count(text) < count:
+        time.sleep(0.02)
+    return prog.stderr().count(text)

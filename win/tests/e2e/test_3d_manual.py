@@ -4,7 +4,7 @@ page keeps its input and its camera to itself."""
 import time
 
 from vantor_e2e import XSession, main_guard
-from probe3d import PAGE, Probe, is_red, span, wait_shot, width
+from probe3d import PAGE, Probe, is_red, span, steady_width, wait_shot, width
 
 MID = PAGE // 2
 FRONT = "camera 0 0 10 0 0 -1"  # the eye on the z axis looking at the origin
@@ -26,12 +26,11 @@ def test():
         p = Probe(x)
         wid, ox, oy = p.open("Manual", "manual", 0, 0)
         p.do("cube c 255 0 0", "show c", FRONT + " 1")
-        shot = x.wait_pixel(ox + MID, oy + MID, (255, 0, 0))
-        w1 = width(shot, ox, oy, is_red)
+        x.wait_pixel(ox + MID, oy + MID, (255, 0, 0))
+        w1 = steady_width(x, ox, oy, is_red)
         p.do(FRONT + " 2")
         shot = wait_shot(x, lambda s: width(s, ox, oy, is_red) > w1 + 20, "zoom 2")
-        time.sleep(0.3)
-        w2 = width(x.screenshot(), ox, oy, is_red)
+        w2 = steady_width(x, ox, oy, is_red)
         # tan(15 deg) / tan(7.5 deg) = 2.03
         assert 1.9 < w2 / w1 < 2.2, (w1, w2)
         # Moving the eye to the right moves the cube to the left.

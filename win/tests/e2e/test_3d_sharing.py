@@ -4,7 +4,7 @@ taking the mesh off every page."""
 import time
 
 from vantor_e2e import XSession, main_guard
-from probe3d import PAGE, Probe, is_black, wait_shot, width
+from probe3d import PAGE, Probe, is_black, wait_shot, wait_stderr_count, width
 
 MID = PAGE // 2
 RED, BLUE = (255, 0, 0), (0, 0, 255)
@@ -21,13 +21,13 @@ def test():
         x.wait_pixel(*b, RED)
 
         p.do("show n", "show m")  # both copies name the same mesh, already here
-        assert p.prog.stderr().count("Vantor Error: Mesh already in window") == 2, p.prog.stderr()
+        assert wait_stderr_count(p.prog, "Vantor Error: Mesh already in window", 2) == 2, p.prog.stderr()
 
         # Hiding through the other copy takes the shared mesh off that page only.
         p.do("use A", "hide n")
         wait_shot(x, lambda s: is_black(s.pixel(*a)) and s.pixel(*b) == RED, "hidden in A only")
         p.do("hide m")
-        assert p.prog.stderr().count("Vantor Error: Mesh not in window") == 1, p.prog.stderr()
+        assert wait_stderr_count(p.prog, "Vantor Error: Mesh not in window", 1) == 1, p.prog.stderr()
         p.do("show m")
         x.wait_pixel(*a, RED)
 
