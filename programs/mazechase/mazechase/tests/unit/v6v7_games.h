@@ -7,8 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "plan_fixtures.h"
-#include "rules/engine.h"
+#include "seeded_games.h"
 #include "strategies/v6_map_dump.h"
 
 namespace v6v7test {
@@ -34,20 +33,6 @@ private:
     std::string folder_;
 };
 
-// Counts ticks and stops the game (as Escape would) once the cap is passed;
-// every line of the game and of its agents goes into one transcript.
-struct CappedHost : GameHost {
-    explicit CappedHost(long long cap) : cap(cap) { saved = std::cout.rdbuf(out.rdbuf()); }
-    ~CappedHost() override { std::cout.rdbuf(saved); }
-    bool EscapePressed() override { return ++ticks > cap; }
-    void DrawField(const FieldState&) override {}
-    std::ostream& Output() override { return std::cout; }
-    std::ostringstream out;
-    std::streambuf* saved = nullptr;
-    long long cap;
-    long long ticks = 0;
-};
-
 struct CappedGame {
     bool finished = false;   // false when the cap stopped it
     int score = 0, levels = 0;
@@ -56,18 +41,13 @@ struct CappedGame {
 };
 
 inline CappedGame PlayCappedGame(int playerVersion, int ghostVersion, unsigned int seed, long long cap) {
+    seeded_games::Outcome outcome = seeded_games::PlaySeededGame(playerVersion, ghostVersion, seed, false, cap);
     CappedGame game;
-    CappedHost host(cap);
-    SeedGameRandom(seed);
-    try {
-        PlayGame(game.score, game.levels, ShippedPlanFile(), true, false, false, 0, playerVersion, ghostVersion,
-                 host);
-        game.finished = true;
-    } catch (int) {
-        game.finished = false;
-    }
-    game.ticks = host.ticks;
-    game.transcript = host.out.str();
+    game.finished = !outcome.capped;
+    game.score = outcome.score;
+    game.levels = outcome.levels;
+    game.ticks = outcome.ticks;
+    game.transcript = outcome.transcript;
     return game;
 }
 
