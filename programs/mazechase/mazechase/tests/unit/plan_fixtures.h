@@ -2,8 +2,10 @@
 #pragma once
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "rules/plan.h"
+#include "rules/strategy.h"
 
 // Rows of 21 characters, top row first: '#' Mur, '.' Gomme, 'o' Vitamine,
 // ' ' Rien, 'D' Porte, 'H' Maison. Rows not given are walls.
@@ -33,3 +35,30 @@ inline const char* ShippedPlanFile() { return MAZECHASE_PLAN_FILE; }
 
 // Readable positions in test failure messages.
 inline void PrintTo(const Position& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
+
+// Views and one-row plans for the tests of the early versions (a namespace of
+// their own: later versions' tests have helpers of the same names).
+namespace view_fixtures {
+
+// One corridor in row 1 between walls, as given.
+inline Plan Row(const char* row1) { return PlanFromRows({"#####################", row1}); }
+
+// Where no ray ever meets an agent: the places of absent ghosts.
+const Position Nowhere(-5, -5);
+
+// What the player at `player` sees, with up to four ghosts.
+inline View PlayerView(const Plan& plan, Position player, std::vector<Position> ghosts = {}) {
+    Position g[4] = {Nowhere, Nowhere, Nowhere, Nowhere};
+    for (size_t k = 0; k < ghosts.size() && k < 4; ++k) g[k] = ghosts[k];
+    View view;
+    return BuildView(view, player, plan, player, g, false);
+}
+
+// What a ghost at `ghost` sees, with the player at `player`.
+inline View GhostView(const Plan& plan, Position ghost, Position player) {
+    Position g[4] = {ghost, Nowhere, Nowhere, Nowhere};
+    View view;
+    return BuildView(view, ghost, plan, player, g, true);
+}
+
+}  // namespace view_fixtures

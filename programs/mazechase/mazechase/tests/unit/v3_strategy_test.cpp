@@ -10,24 +10,9 @@
 #include "plan_fixtures.h"
 #include "strategies/v3_agents.h"
 
+using namespace view_fixtures;
+
 namespace {
-
-const Position Nowhere(-5, -5);   // an agent no ray ever meets
-
-View PlayerView(const Plan& plan, Position player, std::vector<Position> ghosts = {}) {
-    Position g[4] = {Nowhere, Nowhere, Nowhere, Nowhere};
-    for (size_t k = 0; k < ghosts.size(); ++k) g[k] = ghosts[k];
-    View view;
-    return BuildView(view, player, plan, player, g, false);
-}
-
-View GhostView(const Plan& plan, Position ghost, Position player) {
-    Position g[4] = {ghost, Nowhere, Nowhere, Nowhere};
-    View view;
-    return BuildView(view, ghost, plan, player, g, true);
-}
-
-Plan Row(const char* row1) { return PlanFromRows({"#####################", row1}); }
 
 // The depth-first flood as first described: every cell takes the depth of the
 // first way found and is revisited whenever a shorter one turns up.
