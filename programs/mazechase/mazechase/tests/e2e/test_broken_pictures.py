@@ -8,6 +8,7 @@ import tempfile
 import time
 
 from vantor_e2e import XSession, main_guard, run_dir
+from mazechase_screen import Game
 
 WALL_STAND_IN = (33, 33, 222)
 DOOR_STAND_IN = (255, 184, 222)
@@ -30,11 +31,9 @@ def test():
             f.write(b"not a picture at all")
         tiny_bmp(os.path.join(work, "data", "porte.bmp"))
 
-        prog = x.start(os.path.join(work, "mazechase"), cwd=work)
-        field = x.wait_window("^Gobbix Terrain$")
-        menu = x.wait_window("^Gobbix Menu$")
-        fx, fy = x.canvas_origin(field)
-        mx, my = x.canvas_origin(menu)
+        game = Game(x, work)
+        prog, field = game.prog, game.field
+        fx, fy, mx, my = game.fx, game.fy, game.mx, game.my
         # GO; on a loaded machine the first click can come before the menu takes
         # input, so press again (not so soon that it counts as a double click).
         for attempt in range(4):

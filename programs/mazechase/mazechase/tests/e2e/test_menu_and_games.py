@@ -6,31 +6,14 @@ import re
 import time
 
 from vantor_e2e import XSession, main_guard, run_dir
-
-RED, BLACK, GREY = (255, 0, 0), (0, 0, 0), (128, 128, 128)
-WALL = (33, 33, 222)
-SHOTS = os.environ.get("MAZECHASE_SHOTS")   # a directory to keep the screenshots in, when set
-
-
-def click(x, sx, sy, button=1):
-    """A click that the toolkit cannot merge with the previous one into a double click
-    (the second press of a double click reaches no program)."""
-    time.sleep(0.6)
-    x.click(sx, sy, button)
-
-
-def row_box(ox, oy, half, row):
-    """Screen rectangle of a half row of the menu (half 0: player, 1: ghosts)."""
-    return ox + 5 + 200 * half, oy + 24 * row + 1, 190, 22
+from mazechase_screen import Game, click, row_box, RED, BLACK, GREY, WALL, SHOTS
 
 
 def test():
     with XSession() as x:
-        prog = x.start(os.path.join(run_dir(), "mazechase"), cwd=run_dir())
-        field = x.wait_window("^Gobbix Terrain$")
-        menu = x.wait_window("^Gobbix Menu$")
-        fx, fy = x.canvas_origin(field)
-        mx, my = x.canvas_origin(menu)
+        game = Game(x)
+        prog, field, menu = game.prog, game.field, game.menu
+        fx, fy, mx, my = game.fx, game.fy, game.mx, game.my
 
         # The menu is drawn: the chosen versions (1, or 0 while version 1 is not
         # built in) are red on both sides.

@@ -7,18 +7,11 @@ import os
 import time
 
 from vantor_e2e import XSession, main_guard, run_dir
+from mazechase_screen import Game, click, RED, SHOTS
 
-RED = (255, 0, 0)
 GHOST = (255, 0, 0)
 GHOST_VITAMIN = (100, 160, 255)
 CELL = 24
-SHOTS = os.environ.get("MAZECHASE_SHOTS")   # a directory to keep the screenshots in, when set
-
-
-def click(x, sx, sy, button=1):
-    """Clicks far enough apart that the toolkit does not make a double click of them."""
-    time.sleep(0.6)
-    x.click(sx, sy, button)
 
 
 def ghost_cells(shot, fx, fy):
@@ -41,11 +34,9 @@ def test():
     if os.path.exists(dump):
         os.remove(dump)
     with XSession() as x:
-        prog = x.start(os.path.join(run_dir(), "mazechase"), cwd=run_dir())
-        field = x.wait_window("^Gobbix Terrain$")
-        menu = x.wait_window("^Gobbix Menu$")
-        fx, fy = x.canvas_origin(field)
-        mx, my = x.canvas_origin(menu)
+        game = Game(x)
+        prog, field, menu = game.prog, game.field, game.menu
+        fx, fy, mx, my = game.fx, game.fy, game.mx, game.my
         time.sleep(0.5)
 
         # Version v is listed in row v + 2: player 7 on the left, ghosts 6 on the right.

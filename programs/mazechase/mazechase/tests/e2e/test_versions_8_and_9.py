@@ -7,34 +7,14 @@ import re
 import time
 
 from vantor_e2e import XSession, main_guard, run_dir
-
-RED, BLACK = (255, 0, 0), (0, 0, 0)
-WALL = (33, 33, 222)
-SHOTS = os.environ.get("MAZECHASE_SHOTS")   # a directory to keep the screenshots in, when set
-
-
-def click(x, sx, sy, button=1):
-    """A click the toolkit cannot merge with the previous one into a double click."""
-    time.sleep(0.6)
-    x.click(sx, sy, button)
-
-
-def row_box(ox, oy, half, row):
-    """Screen rectangle of a half row of the menu (half 0: player, 1: ghosts)."""
-    return ox + 5 + 200 * half, oy + 24 * row + 1, 190, 22
-
-
-def version_row(version):
-    return version + 2
+from mazechase_screen import Game, click, row_box, version_row, RED, BLACK, WALL, SHOTS
 
 
 def test():
     with XSession() as x:
-        prog = x.start(os.path.join(run_dir(), "mazechase"), cwd=run_dir())
-        field = x.wait_window("^Gobbix Terrain$")
-        menu = x.wait_window("^Gobbix Menu$")
-        fx, fy = x.canvas_origin(field)
-        mx, my = x.canvas_origin(menu)
+        game = Game(x)
+        prog, field, menu = game.prog, game.field, game.menu
+        fx, fy, mx, my = game.fx, game.fy, game.mx, game.my
 
         # Both versions are listed on both sides.
         shot = x.wait_until(lambda s: s.count(*row_box(mx, my, 1, version_row(9)), BLACK) > 20,
