@@ -60,7 +60,10 @@ void AddDirtyRect(Window w, const Rect& rect) {
 }
 
 void DrawAndRepaint(const std::function<Rect(PixelBuffer&)>& draw) {
-    if (!Check2D()) return;
+    if (Check2D()) DrawOnActivePage(draw);
+}
+
+void DrawOnActivePage(const std::function<Rect(PixelBuffer&)>& draw) {
     Window w = State().current;
     Rect touched;
     {
@@ -132,22 +135,22 @@ void FillPoly(const IntPoint2 p[], int n, const Color& col, bool xorMode) {
 void DrawString(int x, int y, const char* s, const Color& col, bool xorMode) {
     if (!Check2D()) return;
     if (xorMode) ReportWarning("xorMode not implemented in DrawString");
-    DrawAndRepaint([&](PixelBuffer& b) { return RasterText(b, Sane(x), Sane(y), s, col); });
+    DrawOnActivePage([&](PixelBuffer& b) { return RasterText(b, Sane(x), Sane(y), s, col); });
 }
 
 void PutColorImage(int x, int y, const unsigned char r[], const unsigned char g[], const unsigned char b[], int w,
                    int h, bool xorMode) {
-    if (!r || !g || !b || w <= 0 || h <= 0) return;
+    if (!Check2D() || !r || !g || !b || w <= 0 || h <= 0) return;
     std::vector<uint32_t> px(size_t(w) * size_t(h));
     for (size_t i = 0; i < px.size(); ++i) px[i] = (uint32_t(r[i]) << 16) | (uint32_t(g[i]) << 8) | b[i];
-    DrawAndRepaint([&](PixelBuffer& buf) { return RasterImage(buf, Sane(x), Sane(y), px.data(), w, h, xorMode); });
+    DrawOnActivePage([&](PixelBuffer& buf) { return RasterImage(buf, Sane(x), Sane(y), px.data(), w, h, xorMode); });
 }
 
 void PutColorImage(int x, int y, const Color rgb[], int w, int h, bool xorMode) {
-    if (!rgb || w <= 0 || h <= 0) return;
+    if (!Check2D() || !rgb || w <= 0 || h <= 0) return;
     std::vector<uint32_t> px(size_t(w) * size_t(h));
     for (size_t i = 0; i < px.size(); ++i) px[i] = PackColor(rgb[i]);
-    DrawAndRepaint([&](PixelBuffer& buf) { return RasterImage(buf, Sane(x), Sane(y), px.data(), w, h, xorMode); });
+    DrawOnActivePage([&](PixelBuffer& buf) { return RasterImage(buf, Sane(x), Sane(y), px.data(), w, h, xorMode); });
 }
 
 void PutGreyImage(int x, int y, const unsigned char g[], int w, int h, bool xorMode) {
@@ -160,7 +163,7 @@ void ClearWindow() {
         ClearWindow3D();
         return;
     }
-    DrawAndRepaint([](PixelBuffer& b) { return RasterClear(b); });
+    DrawOnActivePage([](PixelBuffer& b) { return RasterClear(b); });
 }
 
 void NoRefreshBegin() {

@@ -76,5 +76,7 @@ void PutOffscreenBitmap(int x, int y, const OffscreenBitmap& bm, bool xorMode) {
     if (!Check2D()) return;
     SharedBitmap* s = bm.Shared();
     if (!s) return;
-    DrawAndRepaint([&](PixelBuffer& b) { return RasterImage(b, x, y, s->pixels.pixels.data(), s->pixels.w, s->pixels.h, xorMode); });
+    DrawOnActivePage([&](PixelBuffer& b) {
+        return RasterImage(b, x, y, s->pixels.pixels.data(), s->pixels.w, s->pixels.h, xorMode);
+    });
 }
