@@ -28,6 +28,13 @@ std::string Cut255(const char* text) {
 // A drawing area must exist and fit in memory.
 int SaneSize(int v) { return std::clamp(v, 1, 8192); }
 
+// A handle that is null or already closed would be read after it was freed.
+bool CheckOpen(Window w) {
+    if (IsOpen(w)) return true;
+    ReportError("Bad window");
+    return false;
+}
+
 void CloseAllWindows() {
     LibraryState& st = State();
     if (!st.guiRunning) return;
@@ -93,7 +100,7 @@ Window OpenTabbedWindow(int w, int h, const char* title, int nSub, const WindowT
 }
 
 void SetActiveWindow(Window w, int subWin) {
-    if (!CheckStarted()) return;
+    if (!CheckStarted() || !CheckOpen(w)) return;
     LibraryState& st = State();
     st.current = w;
     if (subWin < 0 || subWin >= w->nSub) ReportError("Bad SubWindow ID");
@@ -102,7 +109,7 @@ void SetActiveWindow(Window w, int subWin) {
 }
 
 void ShowWindow(Window w, int subWin) {
-    if (!CheckStarted()) return;
+    if (!CheckStarted() || !CheckOpen(w)) return;
     if (subWin < 0 || subWin >= w->nSub) {
         ReportError("Bad Sub Window ID");
         return;
@@ -114,7 +121,7 @@ void ShowWindow(Window w, int subWin) {
 }
 
 void CloseWindow(Window w) {
-    if (!CheckStarted()) return;
+    if (!CheckStarted() || !CheckOpen(w)) return;
     LibraryState& st = State();
     st.openWindows.erase(w);
     RemoveAllMeshes(w);

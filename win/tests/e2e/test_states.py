@@ -26,6 +26,9 @@ def test():
             "Vantor Error: Bad Sub Window ID",
             "Vantor warning: xorMode not implemented in DrawString",
             "Vantor Error: No current window!",        # FillRect after closing the current window
+            "Vantor Error: Bad window",                # closing it again
+            "Vantor Error: Bad window",                # a null handle
+            "Vantor Error: Bad window",                # showing a closed window
             "Vantor Error: No current window!",        # GetEvent: ev untouched
             "untouched=1",
             "-- terminated",

@@ -33,6 +33,9 @@ int main() {
     SetActiveWindow(w2, 0);
     CloseWindow(w2);
     FillRect(0, 0, 5, 5, Red);
+    CloseWindow(w2);              // closed already
+    SetActiveWindow(nullptr, 0);  // never opened
+    ShowWindow(w2, 0);
     Event ev;
     ev.type = Motion;
     GetEvent(0, ev);
