@@ -133,6 +133,25 @@ TEST(Engine, VitaminTimelineGhostsRestOnEvenAgesAndANewVitaminRestartsTheCount) 
     EXPECT_EQ(host.draws.back().score, 100);
 }
 
+TEST(Engine, RestingGhostHalfStepsDrawNothingSoSuchTicksShowOnePicture) {
+    Plan plan = CorridorPlan("....oo .HHHH.........", "#oo##################");
+    Scenario s;
+    s.player = [](const Call& c) { return c.tick == 1 || c.tick == 11 ? Step(c.at, Left) : c.at; };
+    RecordingHost host;
+    host.escapeAtTick = 50;
+    ASSERT_TRUE(PlayUntilEscape(plan, s, host));
+
+    // One drawing at the level start; then two per tick, except one while the
+    // vitamins (ticks 1 and 11, lasting up to tick 46) make the ghosts rest on
+    // even vitamin ages, that is on odd ticks.
+    std::vector<int> perTick(50, 0);
+    for (int tick : host.drawTicks) ++perTick.at(tick);
+    for (int t = 0; t < 50; ++t) {
+        int expected = t == 0 ? 1 : (t <= 46 && t % 2 == 1) ? 1 : 2;
+        EXPECT_EQ(perTick[t], expected) << "tick " << t;
+    }
+}
+
 TEST(Engine, GhostsEatenUnderOneVitaminDoubleTheirPointsAndComeBackHome) {
     Plan plan = CorridorPlan("...... oHHHH.........", "#ooo#################");
     Scenario s;
