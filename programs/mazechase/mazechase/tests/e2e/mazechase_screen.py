@@ -2,6 +2,7 @@
 its two windows, clicking the menu, and where its rows are on the screen."""
 
 import os
+import re
 import time
 
 from vantor_e2e import run_dir
@@ -37,3 +38,18 @@ def row_box(ox, oy, half, row):
 def version_row(version):
     """The menu row of a version's label."""
     return version + 2
+
+
+def play_five_game_series(x, prog, mx, my, timeout):
+    """Sets STATS with 5 games (10, then a right click takes off 5), presses GO and
+    waits for the averages. Returns the series' text and its (levels, score) lines."""
+    click(x, mx + 30, my + 15 * 24 + 12)
+    click(x, mx + 150, my + 15 * 24 + 12, button=3)
+    click(x, mx + 50, my + 17 * 24 + 12)
+    prog.wait_output(r"Nombre de tableaux moyen : [0-9.e+-]+\n", timeout=timeout)
+    out = prog.stdout()
+    series = out[out.index("==== SEQUENCE 0 ===="):]
+    assert re.findall(r"==== SEQUENCE (\d+) ====", series) == ["0", "1", "2", "3", "4"], series[-500:]
+    results = [tuple(map(int, m)) for m in re.findall(r"^(\d+) - (\d+)$", series, re.M)]
+    assert len(results) == 5, results
+    return series, results

@@ -6,7 +6,7 @@ import re
 import time
 
 from vantor_e2e import XSession, main_guard, run_dir
-from mazechase_screen import Game, click, row_box, RED, BLACK, GREY, WALL, SHOTS
+from mazechase_screen import Game, click, play_five_game_series, row_box, RED, BLACK, GREY, WALL, SHOTS
 
 
 def test():
@@ -72,15 +72,7 @@ def test():
         assert "GAME OVER" not in prog.stdout()
 
         # STATS with 5 games (10, right click: 5).
-        click(x, mx + 30, my + 15 * 24 + 12)
-        click(x, mx + 150, my + 15 * 24 + 12, button=3)
-        click(x, mx + 50, my + 17 * 24 + 12)
-        prog.wait_output(r"Nombre de tableaux moyen : [0-9.e+-]+\n", timeout=60)
-        out = prog.stdout()
-        series = out[out.index("==== SEQUENCE 0 ===="):]
-        assert re.findall(r"==== SEQUENCE (\d+) ====", series) == ["0", "1", "2", "3", "4"], series[-500:]
-        results = [tuple(map(int, m)) for m in re.findall(r"^(\d+) - (\d+)$", series, re.M)]
-        assert len(results) == 5, results
+        series, results = play_five_game_series(x, prog, mx, my, timeout=60)
         m = re.search(r"\*\*\*\* FIN \*\*\*\*\n\n\*\*\*\* STATS \*\*\*\*\nNombre de parties : 5\n"
                       r"Score moyen : ([0-9.e+]+)\nNombre de tableaux moyen : ([0-9.e+]+)\n", series)
         assert m, series[-400:]

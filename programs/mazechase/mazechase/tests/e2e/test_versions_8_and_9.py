@@ -7,7 +7,7 @@ import re
 import time
 
 from vantor_e2e import XSession, main_guard, run_dir
-from mazechase_screen import Game, click, row_box, version_row, RED, BLACK, WALL, SHOTS
+from mazechase_screen import Game, click, play_five_game_series, row_box, version_row, RED, BLACK, WALL, SHOTS
 
 
 def test():
@@ -63,15 +63,7 @@ def test():
         click(x, mx + 250, my + version_row(9) * 24 + 12)
         x.wait_until(lambda s: s.count(*row_box(mx, my, 0, version_row(8)), RED) > 20
                      and s.count(*row_box(mx, my, 1, version_row(9)), RED) > 20, what="versions 8 and 9 chosen")
-        click(x, mx + 30, my + 15 * 24 + 12)
-        click(x, mx + 150, my + 15 * 24 + 12, button=3)
-        click(x, mx + 50, my + 17 * 24 + 12)
-        prog.wait_output(r"Nombre de tableaux moyen : [0-9.e+-]+\n", timeout=120)
-        out = prog.stdout()
-        series = out[out.index("==== SEQUENCE 0 ===="):]
-        assert re.findall(r"==== SEQUENCE (\d+) ====", series) == ["0", "1", "2", "3", "4"], series[-500:]
-        results = [tuple(map(int, m)) for m in re.findall(r"^(\d+) - (\d+)$", series, re.M)]
-        assert len(results) == 5, results
+        series, results = play_five_game_series(x, prog, mx, my, timeout=120)
         assert series.count("GAME OVER !!!!!!!!!!!!!!!") == 5
         assert all(score > 0 for _, score in results), results
         m = re.search(r"Score moyen : ([0-9.e+]+)\n", series)

@@ -2,23 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "plan_fixtures.h"
+#include "v8_test_views.h"
 #include "rules/move_rules.h"
 #include "rules/random_int.h"
 #include "rules/view.h"
 #include "strategies/v8_agents.h"
 
+using namespace v8test;
+
 namespace {
-
-const Position Nowhere(10, 15);   // a wall no ray reaches in the plans below
-
-View ViewOf(const Plan& plan, Position viewer, Position player, std::initializer_list<Position> ghostList,
-            bool ghostView) {
-    Position ghosts[4] = {Nowhere, Nowhere, Nowhere, Nowhere};
-    int k = 0;
-    for (Position g : ghostList) ghosts[k++] = g;
-    View view;
-    return BuildView(view, viewer, plan, player, ghosts, ghostView);
-}
 
 // The shipped maze as a ghost receives it: vitamins read as pellets.
 Plan GhostsPlan() {

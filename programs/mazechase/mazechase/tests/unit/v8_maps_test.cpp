@@ -3,21 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "plan_fixtures.h"
+#include "v8_test_views.h"
 #include "rules/view.h"
 #include "strategies/v8_maps.h"
 
+using namespace v8test;
+
 namespace {
-
-const Position Nowhere(10, 15);   // a wall no ray reaches in the plans below
-
-View ViewOf(const Plan& plan, Position viewer, Position player, std::initializer_list<Position> ghostList,
-            bool ghostView) {
-    Position ghosts[4] = {Nowhere, Nowhere, Nowhere, Nowhere};
-    int k = 0;
-    for (Position g : ghostList) ghosts[k++] = g;
-    View view;
-    return BuildView(view, viewer, plan, player, ghosts, ghostView);
-}
 
 // A corridor along row 1 with a branch down from (9, 1) to (9, 4).
 Plan Branch() {
