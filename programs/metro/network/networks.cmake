@@ -1,9 +1,9 @@
 # The metro network files, generated at build time into the run directory from the
-# one table paris_metro.txt. Every route finder's CMakeLists.txt includes this file
-# and depends on the target metro_networks; the first include defines it.
+# one table tools/paris_metro.txt. Every route finder's CMakeLists.txt includes this
+# file and depends on the target metro_networks; the first include defines it.
 include_guard(GLOBAL)
 
-set(METRO_NETWORK_DIR ${CMAKE_CURRENT_LIST_DIR})
+set(METRO_NETWORK_TOOLS ${CMAKE_CURRENT_LIST_DIR}/tools)
 set(metro_network_files
     ${VANTOR_RUN_DIR}/metrographQA.txt
     ${VANTOR_RUN_DIR}/metrographQB.txt
@@ -12,18 +12,14 @@ set(metro_network_files
     ${VANTOR_RUN_DIR}/metrographQE.txt
     ${VANTOR_RUN_DIR}/donnees_test2.txt)
 add_custom_command(OUTPUT ${metro_network_files}
-    COMMAND ${Python3_EXECUTABLE} ${METRO_NETWORK_DIR}/generate_networks.py
-            ${METRO_NETWORK_DIR}/paris_metro.txt ${VANTOR_RUN_DIR}
-    DEPENDS ${METRO_NETWORK_DIR}/paris_metro.txt ${METRO_NETWORK_DIR}/generate_networks.py
-            ${METRO_NETWORK_DIR}/metro_table.py
+    COMMAND ${Python3_EXECUTABLE} ${METRO_NETWORK_TOOLS}/generate_networks.py
+            ${METRO_NETWORK_TOOLS}/paris_metro.txt ${VANTOR_RUN_DIR}
+    DEPENDS ${METRO_NETWORK_TOOLS}/paris_metro.txt ${METRO_NETWORK_TOOLS}/generate_networks.py
+            ${METRO_NETWORK_TOOLS}/metro_table.py
     COMMENT "Generating the metro network files"
     VERBATIM)
 add_custom_target(metro_networks ALL DEPENDS ${metro_network_files})
 
 # Each generated file read back by a reader of its own program's format.
-add_test(NAME metro_network_files
-    COMMAND ${Python3_EXECUTABLE} ${METRO_NETWORK_DIR}/tests/test_network_files.py
-    WORKING_DIRECTORY ${METRO_NETWORK_DIR})
-set_tests_properties(metro_network_files PROPERTIES
-    TIMEOUT 120 LABELS unit
-    ENVIRONMENT "VANTOR_RUN_DIR=${VANTOR_RUN_DIR};PYTHONDONTWRITEBYTECODE=1")
+vantor_add_python_test(metro_network_files
+    SCRIPT ${CMAKE_CURRENT_LIST_DIR}/tests/unit/test_network_files.py LABELS unit TIMEOUT 120)

@@ -5,8 +5,8 @@
 #include <sstream>
 #include <vector>
 
-#include "rules/engine.h"
-#include "rules/move_rules.h"
+#include "engine.h"
+#include "move_rules.h"
 
 // Records every drawing and every message; presses Escape at the start of
 // tick escapeAtTick (never when 0).

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "rules/factories.h"
+#include "factories.h"
 
 TEST(Factories, NumbersOutsideTheVersionsGiveNothing) {
     for (int version : {-1, 12, 1000}) {

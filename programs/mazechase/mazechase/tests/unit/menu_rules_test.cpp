@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "rules/menu_rules.h"
+#include "menu_rules.h"
 
 TEST(MenuClickAt, RowsAndHalvesOfTheMenuGrid) {
     struct Case { int x, y; MenuAction action; int version; };

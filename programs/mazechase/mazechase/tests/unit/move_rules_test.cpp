@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "plan_fixtures.h"
-#include "rules/move_rules.h"
+#include "move_rules.h"
 
 namespace {
 // y 0 walls; y 1 an open row joined through the edges; y 2..4 the house,

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "plan_fixtures.h"
-#include "rules/placement.h"
-#include "rules/random_int.h"
+#include "placement.h"
+#include "random_int.h"
 
 TEST(PlaceAtRandom, StartAndVitaminsOnDistinctOpenCellsAndPelletsEverywhereElse) {
     Plan original;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "rules/plan.h"
-#include "rules/strategy.h"
+#include "plan.h"
+#include "strategy.h"
 
 // Rows of 21 characters, top row first: '#' Mur, '.' Gomme, 'o' Vitamine,
 // ' ' Rien, 'D' Porte, 'H' Maison. Rows not given are walls.
@@ -31,7 +31,7 @@ inline Plan PlanFromRows(std::initializer_list<const char*> rows) {
     return plan;
 }
 
-inline const char* ShippedPlanFile() { return MAZECHASE_PLAN_FILE; }
+inline const char* ShippedPlanFile() { return VANTOR_PROGRAM_DIR "/data/plan.txt"; }
 
 // Readable positions in test failure messages.
 inline void PrintTo(const Position& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "plan_fixtures.h"
-#include "rules/plan.h"
+#include "plan.h"
 
 TEST(Wrap, NeighboursJoinOppositeEdges) {
     struct Case { Position from; int direction; Position expected; };

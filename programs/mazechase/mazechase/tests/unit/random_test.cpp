@@ -3,7 +3,7 @@
 #include <set>
 #include <vector>
 
-#include "rules/random_int.h"
+#include "random_int.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "plan_fixtures.h"
-#include "rules/engine.h"
-#include "rules/factories.h"
+#include "engine.h"
+#include "factories.h"
 
 namespace seeded_games {
 

@@ -7,8 +7,8 @@
 
 #include "engine_harness.h"
 #include "plan_fixtures.h"
-#include "rules/factories.h"
-#include "rules/stats.h"
+#include "factories.h"
+#include "stats.h"
 
 namespace {
 

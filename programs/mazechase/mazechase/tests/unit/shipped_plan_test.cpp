@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "plan_fixtures.h"
-#include "rules/move_rules.h"
-#include "rules/placement.h"
+#include "move_rules.h"
+#include "placement.h"
 
 namespace {
 

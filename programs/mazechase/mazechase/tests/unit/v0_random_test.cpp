@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "plan_fixtures.h"
-#include "rules/move_rules.h"
+#include "move_rules.h"
 #include "strategies/v0_random.h"
 
 namespace {

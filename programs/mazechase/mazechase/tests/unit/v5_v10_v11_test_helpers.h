@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "rules/random_int.h"
-#include "rules/view.h"
+#include "random_int.h"
+#include "view.h"
 
 namespace strat_b_test {
 

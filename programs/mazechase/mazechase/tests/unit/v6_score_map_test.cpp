@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "plan_fixtures.h"
-#include "rules/factories.h"
+#include "factories.h"
 #include "strategies/v6_ghost.h"
 #include "strategies/v6_map_dump.h"
 #include "strategies/v6_player.h"

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "plan_fixtures.h"
-#include "rules/engine.h"
-#include "rules/factories.h"
+#include "engine.h"
+#include "factories.h"
 #include "v6v7_games.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "plan_fixtures.h"
-#include "rules/move_rules.h"
+#include "move_rules.h"
 #include "strategies/v7_cell_graph.h"
 #include "strategies/v7_ghost.h"
 #include "strategies/v7_player.h"

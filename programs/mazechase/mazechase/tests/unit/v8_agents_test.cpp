@@ -3,9 +3,9 @@
 
 #include "plan_fixtures.h"
 #include "v8_test_views.h"
-#include "rules/move_rules.h"
-#include "rules/random_int.h"
-#include "rules/view.h"
+#include "move_rules.h"
+#include "random_int.h"
+#include "view.h"
 #include "strategies/v8_agents.h"
 
 using namespace v8test;

@@ -4,7 +4,7 @@
 
 #include "plan_fixtures.h"
 #include "v8_test_views.h"
-#include "rules/view.h"
+#include "view.h"
 #include "strategies/v8_maps.h"
 
 using namespace v8test;

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "plan_fixtures.h"
-#include "rules/random_int.h"
+#include "random_int.h"
 #include "strategies/v8_searches.h"
 
 using v8::IntGrid;

@@ -2,7 +2,7 @@
 #pragma once
 #include <initializer_list>
 
-#include "rules/view.h"
+#include "view.h"
 
 namespace v8test {
 

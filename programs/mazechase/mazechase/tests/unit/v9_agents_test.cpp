@@ -5,9 +5,9 @@
 #include <set>
 
 #include "plan_fixtures.h"
-#include "rules/move_rules.h"
-#include "rules/random_int.h"
-#include "rules/view.h"
+#include "move_rules.h"
+#include "random_int.h"
+#include "view.h"
 #include "strategies/v9_agents.h"
 
 namespace {

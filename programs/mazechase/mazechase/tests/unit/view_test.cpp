@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "plan_fixtures.h"
-#include "rules/view.h"
+#include "view.h"
 
 namespace {
 
