@@ -3,24 +3,23 @@
 # (or the named program) from the bundle's run directory.
 set -euo pipefail
 source "$(dirname "$0")/tools/setup.sh"
+
+program=${1:-launcher}
+names=$(program_names)
+if ! grep -qx -- "$program" <<<"$names"; then
+    echo "No program named '$program'. Programs: $(tr '\n' ' ' <<<"$names")" >&2
+    exit 1
+fi
+if [ -z "${DISPLAY:-}" ]; then
+    echo "No X display: run this from a desktop session (DISPLAY is not set)." >&2
+    exit 1
+fi
+
 install_missing_packages
 echo "Building the bundle (the first build takes a few minutes)..."
-build_bundle "$ROOT/build" >/dev/null
+build_bundle "$ROOT/build" -DVANTOR_BENCH=OFF >/dev/null
 
 RUN_DIR="$ROOT/build/run"
 cd "$RUN_DIR"
 export PATH="$RUN_DIR:$PATH"   # the launcher starts programs by their command words
-program=${1:-launcher}
-if [ ! -x "./$program" ]; then
-    if [ "$program" = launcher ]; then
-        echo "Built. There is no launcher to start yet."
-        exit 0
-    fi
-    echo "No program named '$program'. Programs: $(cd "$RUN_DIR" && find . -maxdepth 1 -type f -perm -u+x ! -name 'Prog-*' -printf '%f ' )"
-    exit 1
-fi
-if [ -z "${DISPLAY:-}" ]; then
-    echo "No display: run this from a desktop session (DISPLAY is not set)."
-    exit 1
-fi
 exec "./$program"

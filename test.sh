@@ -7,14 +7,14 @@ source "$(dirname "$0")/tools/setup.sh"
 install_missing_packages
 
 jobs=$(nproc)
-echo "== build"
-build_bundle "$ROOT/build" >/dev/null
+echo "== build (the benchmarks too, so that they keep building; they are run by hand)"
+build_bundle "$ROOT/build" -DVANTOR_BENCH=ON >/dev/null
 echo "== tests"
 ctest --test-dir "$ROOT/build" -j "$jobs" --output-on-failure --timeout 300
 
 echo "== build with AddressSanitizer and UBSan"
 export LSAN_OPTIONS="suppressions=$ROOT/tools/lsan.supp:print_suppressions=0"
-build_bundle "$ROOT/build-asan" -DVANTOR_SANITIZE=ON >/dev/null
+build_bundle "$ROOT/build-asan" -DVANTOR_SANITIZE=ON -DVANTOR_BENCH=OFF >/dev/null
 echo "== tests with AddressSanitizer and UBSan"
 # The toolkit's own libraries keep memory until the process ends by design;
 # leaks are checked in the unit tests, which do not start the toolkit.

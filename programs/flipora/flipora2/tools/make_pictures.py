@@ -71,7 +71,7 @@ class Canvas:
             f.write(bytes(self.pixels))
 
     def write_bmp(self, path):
-        """A classic 24-bit BMP: rows bottom to top, blue-green-red, padded to 4 bytes."""
+        """A 24-bit BMP with the 54-byte header: rows bottom to top, blue-green-red, padded to 4 bytes."""
         row_size = (3 * self.width + 3) // 4 * 4
         image_size = row_size * self.height
         with open(path, "wb") as f:

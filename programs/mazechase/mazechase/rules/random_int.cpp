@@ -4,8 +4,9 @@
 
 namespace {
 
-// Built-in generator: the classic linear congruential one of C runtimes
-// (15-bit results), used until the program plugs in the library's.
+// Built-in generator, used until the program plugs in the library's: a linear
+// congruential generator, state = state * 214013 + 2531011 modulo 2^32, whose
+// result is bits 16 to 30 of the state (0..32767).
 unsigned int builtinState = 1;
 int BuiltinNext() {
     builtinState = builtinState * 214013u + 2531011u;

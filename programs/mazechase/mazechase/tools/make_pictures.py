@@ -1,4 +1,4 @@
-"""Draws the maze game's eleven 24 x 24 cell pictures as classic BMP files.
+"""Draws the maze game's eleven 24 x 24 cell pictures as 24-bit BMP files with the 54-byte header.
 
 Usage: make_pictures.py OUTPUT_DIR
 
@@ -101,7 +101,7 @@ disc(PICTURES["vitamine.bmp"], 11.5, 11.5, 6, VITAMIN)
 
 
 def write_bmp(path, picture):
-    """A 24-bit BMP with the classic 54-byte header, rows bottom-up, padded to 4 bytes."""
+    """A 24-bit BMP with the 54-byte header, rows bottom-up, padded to 4 bytes."""
     row_size = (3 * SIZE + 3) // 4 * 4
     data = bytearray()
     for row in reversed(picture):
