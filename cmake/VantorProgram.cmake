@@ -109,8 +109,9 @@ endfunction()
 function(vantor_generate program what)
     cmake_parse_arguments(ARG "" "" "OUTPUTS;COMMAND;DEPENDS" ${ARGN})
     string(MAKE_C_IDENTIFIER "${what}" step)
+    # Python generators leave no byte-code caches in the source tree.
     add_custom_command(OUTPUT ${ARG_OUTPUTS}
-        COMMAND ${ARG_COMMAND}
+        COMMAND ${CMAKE_COMMAND} -E env PYTHONDONTWRITEBYTECODE=1 ${ARG_COMMAND}
         DEPENDS ${ARG_DEPENDS}
         COMMENT "${program}: ${what}"
         VERBATIM)

@@ -12,7 +12,8 @@ set(metro_network_files
     ${VANTOR_RUN_DIR}/metrographQE.txt
     ${VANTOR_RUN_DIR}/donnees_test2.txt)
 add_custom_command(OUTPUT ${metro_network_files}
-    COMMAND ${Python3_EXECUTABLE} ${METRO_NETWORK_TOOLS}/generate_networks.py
+    COMMAND ${CMAKE_COMMAND} -E env PYTHONDONTWRITEBYTECODE=1
+            ${Python3_EXECUTABLE} ${METRO_NETWORK_TOOLS}/generate_networks.py
             ${METRO_NETWORK_TOOLS}/paris_metro.txt ${VANTOR_RUN_DIR}
     DEPENDS ${METRO_NETWORK_TOOLS}/paris_metro.txt ${METRO_NETWORK_TOOLS}/generate_networks.py
             ${METRO_NETWORK_TOOLS}/metro_table.py
