@@ -1,0 +1,5 @@
+#include "grid.h"
+
+void BlobGrid::Clear() {
+    for (int& cell : cells) cell = EmptyCell;
+}
