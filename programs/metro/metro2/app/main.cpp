@@ -1,0 +1,89 @@
+// metro2: the route of fewest stops through the Paris metro between two clicked
+// stations; each change of line costs as much as five stops more.
+#include <Vantor.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "links.h"
+#include "search.h"
+#include "stations.h"
+
+namespace {
+
+const char* const kNetworkFile = "metrographQB.txt";
+
+const Color couleur[20] = {Yellow, Blue,  Green,   Red,    Cyan,    Magenta, Red,   Blue,   Green, Yellow,
+                           Black,  Cyan,  Magenta, Yellow, Black,   Black,   Blue,  Red,    Yellow, Black};
+
+// The file is read again in every cycle: without it there is nothing to go on with.
+void OpenNetwork(std::ifstream& file) {
+    file.open(kNetworkFile);
+    if (!file.is_open()) {
+        std::cerr << "Impossible d'ouvrir " << kNetworkFile << std::endl;
+        std::exit(1);
+    }
+}
+
+void DrawStation(const Station& s) { FillCircle(WindowX(s), WindowY(s), 4, Black); }
+
+void DrawLinkSegment(const Station& a, const Station& b, const Color& colour, int penWidth) {
+    DrawLine(WindowX(a), WindowY(a), WindowX(b), WindowY(b), colour, penWidth);
+}
+
+int ChooseStation(const std::vector<Station>& stations) {
+    int x, y;
+    GetMouse(x, y);
+    return NearestStation(stations, x, y);
+}
+
+}  // namespace
+
+int main() {
+    std::vector<Station> stations(kSlots);
+    SlotMatrix* lignes = new SlotMatrix();
+    SlotMatrix* poids = new SlotMatrix();
+    int ns = -1;
+    {
+        std::ifstream file;
+        OpenNetwork(file);
+        if (LoadStations(file, stations, ns) == LoadResult::TooManyStations) {
+            std::cerr << "Plus de " << kSlots << " stations dans " << kNetworkFile << std::endl;
+            return 1;
+        }
+    }
+    OpenWindow(600, 600);
+    do {
+        ClearWindow();
+        InitMatrix(*lignes);
+        {
+            std::ifstream file;
+            OpenNetwork(file);
+            for (const LinkStroke& link : LoadLinks(file, stations, *lignes))
+                DrawLinkSegment(stations[link.from], stations[link.to], couleur[ColourIndex(link.line)], 2);
+        }
+        for (const Station& s : stations)
+            if (s.vide == 0) DrawStation(s);
+        LinkWeights(*poids, *lignes);
+
+        std::cout << "Bienvenue dans le metro parisien!" << std::endl;
+        std::cout << "Cliquez point de depart" << std::endl;
+        int departure = ChooseStation(stations);
+        std::cout << "Cliquez point d'arrivee " << std::endl;
+        int arrival = ChooseStation(stations);
+
+        std::vector<int> pred;
+        Dijkstra(departure, arrival, *lignes, *poids, pred);
+        if (HasRoute(departure, arrival, pred))
+            for (int m = arrival; m != departure; m = pred[m]) DrawLinkSegment(stations[m], stations[pred[m]], Black, 6);
+        std::cout << RouteReport(stations, *lignes, departure, arrival, pred) << std::flush;
+    } while (Click() != RightButton);
+
+    delete lignes;
+    delete poids;
+    TerminateVantor(true);
+    return 0;
+}
