@@ -2,6 +2,7 @@
 // bundle's programs by their command words.
 #include <Vantor.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -28,6 +29,22 @@ bool LoadWithLibrary(const std::string& path, Color*& pixels, int& width, int& h
 void RunThroughShell(const std::string& command) {
     int status = std::system(command.c_str());
     (void)status;  // the program reports its own troubles
+}
+
+// The launcher's pictures and the programs' command words live in its run
+// directory, the folder of its own executable. Started from elsewhere (another
+// folder, a desktop icon), it moves there; a working directory that has its own
+// Images/ folder is kept.
+void MoveToRunDirectoryIfNeeded() {
+    struct stat info;
+    if (stat("Images", &info) == 0 && S_ISDIR(info.st_mode)) return;
+    char exe[4096];
+    ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    if (n <= 0) return;
+    std::string path(exe, static_cast<size_t>(n));
+    std::string folder = path.substr(0, path.rfind('/'));
+    if (folder.empty() || chdir(folder.c_str()) != 0)
+        std::cerr << "launcher: cannot move to its folder " << folder << std::endl;
 }
 
 // Command words are files of the working directory, found on PATH by the
@@ -60,6 +77,7 @@ void RunPageMenu(PageTable& pages, const std::string& startName) {
 }  // namespace
 
 int main() {
+    MoveToRunDirectoryIfNeeded();
     PutWorkingDirectoryOnPath();
     PageTable pages = BuildPageTable(LoadWithLibrary);
     RunPageMenu(pages, "intro");

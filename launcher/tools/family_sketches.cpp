@@ -166,29 +166,33 @@ void Blocks(cairo_t* cr, double x, double y, double w, double h) {
         }
 }
 
+// The labyrinth seen from inside: dark blue side walls, a bright blue wall
+// ahead, a grey floor and one of the red pyramids to pick up.
 void Corridor(cairo_t* cr, double x, double y, double w, double h) {
-    double cx = x + w / 2, cy = y + h / 2;
-    Colour(cr, 0.55, 0.75, 0.95);
-    cairo_rectangle(cr, cx - h * 0.8, y, h * 1.6, h / 2);
-    cairo_fill(cr);
-    Colour(cr, 0.55, 0.45, 0.35);
-    cairo_rectangle(cr, cx - h * 0.8, cy, h * 1.6, h / 2);
-    cairo_fill(cr);
-    for (int side = -1; side <= 1; side += 2) {
-        Colour(cr, 0.75, 0.3, 0.25);
-        cairo_move_to(cr, cx + side * h * 0.8, y);
-        cairo_line_to(cr, cx + side * h * 0.2, cy - h * 0.15);
-        cairo_line_to(cr, cx + side * h * 0.2, cy + h * 0.15);
-        cairo_line_to(cr, cx + side * h * 0.8, y + h);
+    double cx = x + w / 2, half = h * 0.8;
+    double left = cx - half, right = cx + half, top = y, bottom = y + h;
+    double farLeft = cx - h * 0.22, farRight = cx + h * 0.22, farTop = y + h * 0.05, farBottom = y + h * 0.55;
+    auto quad = [cr](double ax, double ay, double bx, double by, double cx2, double cy2, double dx, double dy) {
+        cairo_move_to(cr, ax, ay);
+        cairo_line_to(cr, bx, by);
+        cairo_line_to(cr, cx2, cy2);
+        cairo_line_to(cr, dx, dy);
         cairo_close_path(cr);
         cairo_fill(cr);
-    }
-    Colour(cr, 0.5, 0.2, 0.15);
-    cairo_rectangle(cr, cx - h * 0.2, cy - h * 0.15, h * 0.4, h * 0.3);
-    cairo_fill(cr);
-    Colour(cr, 1.0, 0.85, 0.1);
-    Disc(cr, cx, cy + h * 0.3, h * 0.06);
-    cairo_fill(cr);
+    };
+    Colour(cr, 0.0, 0.0, 0.2);
+    quad(left, top, farLeft, farTop, farLeft, farBottom, left, bottom);
+    quad(right, top, farRight, farTop, farRight, farBottom, right, bottom);
+    Colour(cr, 0.0, 0.0, 1.0);
+    quad(farLeft, top, farRight, top, farRight, farBottom, farLeft, farBottom);
+    Colour(cr, 0.4, 0.4, 0.4);
+    quad(farLeft, farBottom, farRight, farBottom, right, bottom, left, bottom);
+    // The pyramid: a lit face and a shaded one.
+    double px = cx - h * 0.12, base = bottom - h * 0.04, apex = bottom - h * 0.26, r = h * 0.09;
+    Colour(cr, 0.4, 0.0, 0.0);
+    quad(px - r * 1.3, base, px, apex, px + r * 1.3, base, px, base);
+    Colour(cr, 1.0, 0.0, 0.0);
+    quad(px - r * 0.6, base, px, apex, px + r * 0.6, base, px, base);
 }
 
 void Blobs(cairo_t* cr, double x, double y, double w, double h) {

@@ -1,7 +1,5 @@
 #include "page_painter.h"
 
-#include <Vantor.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -47,10 +45,24 @@ void PagePainter::Font(double size, bool bold) {
 }
 
 void PagePainter::Text(double x, double baseline, const std::string& text, double size, Rgb colour, bool bold) {
+    TextIn(x, baseline, text, size, colour, bold, DrawnBox{0, 0, double(width_), double(height_)});
+}
+
+void PagePainter::TextIn(double x, double baseline, const std::string& text, double size, Rgb colour, bool bold,
+                         const DrawnBox& within) {
     Font(size, bold);
     SetColour(cr_, colour);
     cairo_move_to(cr_, x, baseline);
     cairo_show_text(cr_, text.c_str());
+    cairo_text_extents_t e;
+    cairo_text_extents(cr_, text.c_str(), &e);
+    texts_.push_back(DrawnText{text, x + e.x_bearing, baseline + e.y_bearing, x + e.x_bearing + e.width,
+                               baseline + e.y_bearing + e.height, within});
+}
+
+double PagePainter::FittingSize(const std::string& text, double size, bool bold, double width) {
+    while (size > 8 && TextWidth(text, size, bold) > width) size -= 0.5;
+    return size;
 }
 
 double PagePainter::TextWidth(const std::string& text, double size, bool bold) {
@@ -65,6 +77,23 @@ void PagePainter::CentredText(double centreX, double baseline, const std::string
     Text(centreX - TextWidth(text, size, bold) / 2, baseline, text, size, colour, bold);
 }
 
+DrawnBox PagePainter::Card(const Box& box, double inset, Rgb fill, Rgb frame) {
+    DrawnBox card{box.x1 + inset - 0.75, box.y1 + inset - 0.75, box.x2 - inset + 0.75, box.y2 - inset + 0.75};
+    boxes_.push_back(card);
+    RoundedRect(box.x1 + inset, box.y1 + inset, box.Width() - 2 * inset, box.Height() - 2 * inset, 8);
+    SetColour(cr_, fill);
+    cairo_fill_preserve(cr_);
+    SetColour(cr_, frame);
+    cairo_set_line_width(cr_, 1.5);
+    cairo_stroke(cr_);
+    return card;
+}
+
+void PagePainter::CentredTextIn(const DrawnBox& card, double baseline, const std::string& text, double size,
+                                Rgb colour, bool bold) {
+    TextIn((card.x1 + card.x2) / 2 - TextWidth(text, size, bold) / 2, baseline, text, size, colour, bold, card);
+}
+
 void PagePainter::RoundedRect(double x, double y, double w, double h, double r) {
     cairo_new_sub_path(cr_);
     cairo_arc(cr_, x + w - r, y + r, r, -1.5708, 0);
@@ -77,20 +106,25 @@ void PagePainter::RoundedRect(double x, double y, double w, double h, double r) 
 void PagePainter::Button(const Box& box, const std::string& label, Rgb fill, Rgb ink, double size) {
     // The frame lies inside the area (its right column and bottom row are never
     // redrawn by the launcher's tint), so the tint covers the whole button.
+    DrawnBox frame{box.x1 + 0.0, box.y1 + 0.0, box.x2 + 0.0, box.y2 + 0.0};
+    boxes_.push_back(frame);
     RoundedRect(box.x1 + 0.5, box.y1 + 0.5, box.Width() - 1, box.Height() - 1, 4);
     SetColour(cr_, fill);
     cairo_fill_preserve(cr_);
     SetColour(cr_, kFrame);
     cairo_set_line_width(cr_, 1);
     cairo_stroke(cr_);
+    size = FittingSize(label, size, true, box.Width() - 12);
     Font(size, true);
     cairo_font_extents_t fe;
     cairo_font_extents(cr_, &fe);
     double baseline = box.y1 + box.Height() / 2.0 + (fe.ascent - fe.descent) / 2;
-    CentredText((box.x1 + box.x2) / 2.0, baseline, label, size, ink, true);
+    TextIn((box.x1 + box.x2) / 2.0 - TextWidth(label, size, true) / 2, baseline, label, size, ink, true, frame);
 }
 
 void PagePainter::Entry(const Box& box, const std::string& name, const std::string& line, Rgb fill) {
+    DrawnBox frame{box.x1 + 1.0, box.y1 + 1.0, box.x2 - 1.0, box.y2 - 1.0};
+    boxes_.push_back(frame);
     cairo_rectangle(cr_, box.x1 + 1.5, box.y1 + 1.5, box.Width() - 3, box.Height() - 3);
     SetColour(cr_, fill);
     cairo_fill_preserve(cr_);
@@ -110,9 +144,18 @@ void PagePainter::Entry(const Box& box, const std::string& name, const std::stri
     cairo_line_to(cr_, box.x1 + 10, cy + 6);
     cairo_close_path(cr_);
     cairo_fill(cr_);
-    Text(box.x1 + 28, baseline, name, size, kInk, true);
+    TextIn(box.x1 + 28, baseline, name, size, kInk, true, frame);
+    // What the program is, made smaller where the entry is narrow.
     double lineX = box.x1 + 28 + std::max(118.0, TextWidth(name, size, true) + 16);
-    Text(lineX, baseline, line, size - 1, Rgb{0.25, 0.27, 0.35});
+    double lineSize = FittingSize(line, size - 1, false, box.x2 - 8 - lineX);
+    TextIn(lineX, baseline, line, lineSize, Rgb{0.25, 0.27, 0.35}, false, frame);
+}
+
+Color PagePainter::PixelAt(int x, int y) {
+    cairo_surface_flush(surface_);
+    const unsigned char* data = cairo_image_surface_get_data(surface_);
+    uint32_t p = reinterpret_cast<const uint32_t*>(data + y * cairo_image_surface_get_stride(surface_))[x];
+    return Color((p >> 16) & 255, (p >> 8) & 255, p & 255);
 }
 
 bool PagePainter::Save(const std::string& path) {

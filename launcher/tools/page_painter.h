@@ -1,9 +1,11 @@
 // Drawing the launcher's page pictures with cairo: backgrounds, headings,
 // framed buttons and entries, text.
 #pragma once
+#include <Vantor.h>
 #include <cairo.h>
 
 #include <string>
+#include <vector>
 
 struct Rgb {
     double r, g, b;
@@ -13,6 +15,18 @@ struct Box {
     int x1, y1, x2, y2;  // the area's edges, as the launcher stores them
     int Width() const { return x2 - x1; }
     int Height() const { return y2 - y1; }
+};
+
+// What a page drew, so that its layout can be checked: each framed box, and
+// each text with the rectangle its ink covers and the box it must stay in, in
+// the picture's coordinates (pixel x covers x to x + 1).
+struct DrawnBox {
+    double x1, y1, x2, y2;
+};
+struct DrawnText {
+    std::string text;
+    double x1, y1, x2, y2;   // the text's ink
+    DrawnBox within;         // its button or entry, or the whole page
 };
 
 class PagePainter {
@@ -33,6 +47,11 @@ public:
     void CentredText(double centreX, double baseline, const std::string& text, double size, Rgb colour,
                      bool bold = false);
     double TextWidth(const std::string& text, double size, bool bold);
+    // A rounded card inset in box, filled and framed; returns what it covers.
+    DrawnBox Card(const Box& box, double inset, Rgb fill, Rgb frame);
+    // Text centred in a card.
+    void CentredTextIn(const DrawnBox& card, double baseline, const std::string& text, double size, Rgb colour,
+                       bool bold);
     // A filled, framed rectangle with a label centred in it.
     void Button(const Box& box, const std::string& label, Rgb fill, Rgb ink, double size);
     // An entry of a page: a frame with the program's name and what it is.
@@ -41,9 +60,20 @@ public:
 
     // Writes the picture through the library's image saver.
     bool Save(const std::string& path);
+    // The colour drawn at (x, y).
+    Color PixelAt(int x, int y);
+
+    const std::vector<DrawnBox>& Boxes() const { return boxes_; }
+    const std::vector<DrawnText>& Texts() const { return texts_; }
 
 private:
     void Font(double size, bool bold);
+    void TextIn(double x, double baseline, const std::string& text, double size, Rgb colour, bool bold,
+                const DrawnBox& within);
+    // The largest size up to `size` at which text fits in width.
+    double FittingSize(const std::string& text, double size, bool bold, double width);
+    std::vector<DrawnBox> boxes_;
+    std::vector<DrawnText> texts_;
     int width_, height_;
     cairo_surface_t* surface_;
     cairo_t* cr_;
