@@ -1,0 +1,35 @@
+#include "menu.h"
+
+#include <limits>
+
+const std::vector<std::string>& MenuNames() {
+    static const std::vector<std::string> names = {"1cercle", "carre",   "cercles", "chateau",  "couleurs",
+                                                   "etoiles", "fleurs",  "loop",    "maison",   "maisons",
+                                                   "olympics", "tore",   "quitter"};
+    return names;
+}
+
+void PrintMenu(std::ostream& out) {
+    out << "Choisissez votre fichier:" << std::endl;
+    for (std::size_t i = 0; i < MenuNames().size(); ++i) out << i << ": " << MenuNames()[i] << std::endl;
+}
+
+int AskChoice(std::istream& in, std::ostream& out) {
+    const int count = static_cast<int>(MenuNames().size());
+    for (;;) {
+        out << "?: " << std::flush;
+        int choice = -1;
+        if (in >> choice) {
+            if (choice >= 0 && choice < count) return choice;
+            continue;
+        }
+        if (in.eof()) return -1;
+        // Not a number (or too large for one): without clearing, the stream
+        // would fail again at once, for ever.
+        in.clear();
+        in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+        if (in.eof()) return -1;
+    }
+}
+
+std::string CommandFilePath(int choice) { return "Logo3/" + MenuNames().at(choice) + ".txt"; }

@@ -1,0 +1,27 @@
+#include "words.h"
+
+#include <fstream>
+
+Words ReadWords(std::istream& in, std::ostream& echo, int max) {
+    Words words;
+    std::string word;
+    while (in >> word) {
+        words.push_back(word);
+        echo << word << ' ';
+        if (static_cast<int>(words.size()) >= max) {
+            echo << "Le ficher est trop grand" << std::endl;
+            return words;
+        }
+    }
+    echo << std::endl;
+    return words;
+}
+
+Words ReadWords(const std::string& path, std::ostream& echo, int max) {
+    std::ifstream file(path);
+    if (!file) {
+        echo << std::endl;
+        return {};
+    }
+    return ReadWords(file, echo, max);
+}

@@ -1,0 +1,18 @@
+// Reading a command file as a list of blank-separated words.
+#pragma once
+#include <istream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+using Words = std::vector<std::string>;
+
+// A command file holds at most this many words.
+const int kMaxWords = 10000;
+
+// Reads the words of the stream, echoing each one followed by a blank, then an
+// end of line. At `max` words the reading stops with "Le ficher est trop grand".
+Words ReadWords(std::istream& in, std::ostream& echo, int max = kMaxWords);
+
+// The same for a file; a file that cannot be opened gives an empty line and no words.
+Words ReadWords(const std::string& path, std::ostream& echo, int max = kMaxWords);
