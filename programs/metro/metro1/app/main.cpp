@@ -3,12 +3,14 @@
 #include <Vantor.h>
 
 #include <fstream>
+#include <sstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "map_drawing.h"
 #include "network_reader.h"
+#include "network_text.h"
 #include "reseau.h"
 #include "route_plan.h"
 #include "search.h"
@@ -42,17 +44,19 @@ void FindAndShowRoute(const StationTables& stations, const Reseau& reseau, int d
 }  // namespace
 
 int main() {
-    std::ifstream fichier_metro(kNetworkFile);
-    if (fichier_metro.is_open())
+    std::ifstream file(kNetworkFile, std::ios::binary);
+    if (file.is_open())
         std::cout << "metro1: le plus court chemin dans le metro parisien" << std::endl;
     else
         std::cout << "echec";
+    // Both passes read the file's text, read once.
+    std::istringstream fichier_metro(file.is_open() ? NetworkText(file) : std::string());
 
     StationTables stations;
     ReadStations(fichier_metro, stations, std::cerr);
     if (stations.count == 0) {
         // Without a station there is nothing to click on.
-        if (!fichier_metro.is_open()) std::cout << std::endl;
+        if (!file.is_open()) std::cout << std::endl;
         std::cout << "Aucune station lue dans " << kNetworkFile << ": rien a chercher" << std::endl;
         return 1;
     }
