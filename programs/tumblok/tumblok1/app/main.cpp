@@ -27,8 +27,8 @@ void AskStartChoices(int& startRows, int& startLevel) {
 // Enters the game on the podium if it beats a place, prints the podium and
 // saves it (the file is rewritten even when nothing changed).
 void RecordOnPodium(const GameResult& game) {
-    bool safeToReplace = true;
-    Podium podium = LoadPodiumFile(HighScoreFile, &safeToReplace);
+    bool safeToReplace = true, wholly = true;
+    Podium podium = LoadPodiumFile(HighScoreFile, &safeToReplace, &wholly);
     int rank = EntryRank(podium, game.score);
     if (rank) {
         std::cout << CongratulationText(rank) << std::endl;
@@ -38,8 +38,11 @@ void RecordOnPodium(const GameResult& game) {
     std::cout << PodiumListing(podium) << std::flush;
     if (!safeToReplace)
         std::cerr << "Impossible de lire " << HighScoreFile << ": le podium n'y est pas enregistre" << std::endl;
-    else if (!SavePodiumFile(HighScoreFile, podium))
+    else if (!SavePodiumFile(HighScoreFile, podium, !wholly))
         std::cerr << "Impossible d'enregistrer le podium dans " << HighScoreFile << std::endl;
+    else if (!wholly)
+        std::cerr << HighScoreFile << " etait abime : l'ancien fichier est garde dans "
+                  << PodiumBackupPath(HighScoreFile) << std::endl;
 }
 
 }  // namespace

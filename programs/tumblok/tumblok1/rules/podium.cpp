@@ -34,32 +34,43 @@ static bool ParseCount(const std::string& word, int& value) {
     return true;
 }
 
-static bool ReadEntry(std::istream& in, PodiumEntry& entry) {
-    std::string score, level, rows, name;
-    if (!(in >> score >> level >> rows >> name))
-        return false;
-    PodiumEntry read{0, 0, 0, name};
-    if (!ParseCount(score, read.score) || !ParseCount(level, read.level) || !ParseCount(rows, read.rows))
+static bool ParseEntry(const std::string* words, PodiumEntry& entry) {
+    PodiumEntry read{0, 0, 0, words[3]};
+    if (!ParseCount(words[0], read.score) || !ParseCount(words[1], read.level) || !ParseCount(words[2], read.rows))
         return false;
     entry = read;
     return true;
 }
 
-Podium ReadPodium(std::istream& in) {
+Podium ReadPodium(std::istream& in, bool* wholly) {
+    // The twelve fields, and a thirteenth to know whether anything follows.
+    std::string words[13];
+    int count = 0;
+    while (count < 13 && in >> words[count])
+        ++count;
     Podium podium = EmptyPodium();
-    for (PodiumEntry& entry : podium)
-        if (!ReadEntry(in, entry))
-            break;
+    int kept = 0;
+    for (int i = 0; i < 3 && 4 * i + 4 <= count; ++i)
+        if (ParseEntry(words + 4 * i, podium[kept]))
+            ++kept;
+    if (wholly)
+        *wholly = count == 0 || (count == 12 && kept == 3);
     return podium;
 }
 
-Podium LoadPodiumFile(const std::string& path, bool* safeToReplace) {
+Podium LoadPodiumFile(const std::string& path, bool* safeToReplace, bool* wholly) {
     std::ifstream file(path);
     if (safeToReplace)
         *safeToReplace = file.is_open() || access(path.c_str(), F_OK) != 0;
-    if (!file)
-        return EmptyPodium();
-    return ReadPodium(file);
+    bool readable = static_cast<bool>(file), sound = true;
+    Podium podium = readable ? ReadPodium(file, &sound) : EmptyPodium();
+    if (wholly)
+        *wholly = !readable || sound;
+    return podium;
+}
+
+std::string PodiumBackupPath(const std::string& path) {
+    return path + ".bak";
 }
 
 int EntryRank(const Podium& podium, int score) {
@@ -107,6 +118,13 @@ std::string PodiumFileText(const Podium& podium) {
     return out.str();
 }
 
-bool SavePodiumFile(const std::string& path, const Podium& podium) {
+bool SavePodiumFile(const std::string& path, const Podium& podium, bool keepOld) {
+    if (keepOld) {
+        std::ifstream old(path, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << old.rdbuf();
+        if (!old || !ReplaceFileAtomically(PodiumBackupPath(path), bytes.str()))
+            return false;
+    }
     return ReplaceFileAtomically(path, PodiumFileText(podium));
 }

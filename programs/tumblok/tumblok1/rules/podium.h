@@ -22,15 +22,23 @@ PodiumEntry EmptyEntry();
 Podium EmptyPodium();
 
 // Reads the twelve fields "s1 n1 l1 j1 s2 n2 l2 j2 s3 n3 l3 j3" (score, level,
-// rows, name per rank) separated by any white space. Reading stops at the
-// first entry that is short or not sound (a score, level or row count that is
-// not a whole number from 0 up); that entry and the ones below it are empty.
-Podium ReadPodium(std::istream& in);
+// rows, name per rank) separated by any white space. An entry that is not
+// sound (a score, level or row count that is not a whole number from 0 up) is
+// skipped and the sound ones after it move up; reading stops at a short entry,
+// and the places left are empty. wholly (when given) tells whether the text was
+// nothing but three sound entries, or empty: anything else would be lost by
+// writing the podium over it.
+Podium ReadPodium(std::istream& in, bool* wholly = nullptr);
 
 // The podium of a file; a missing or unreadable file gives an empty podium.
 // safeToReplace (when given) is false for a file that exists but cannot be
 // opened: writing the podium over it would lose scores nobody could see.
-Podium LoadPodiumFile(const std::string& path, bool* safeToReplace = nullptr);
+// wholly (when given) is false for a file that exists and was not wholly sound.
+Podium LoadPodiumFile(const std::string& path, bool* safeToReplace = nullptr, bool* wholly = nullptr);
+
+// Where the old file is kept before a podium is written over a file that was
+// not wholly sound.
+std::string PodiumBackupPath(const std::string& path);
 
 // The rank (1..3) a score enters, or 0. A score must beat an entry strictly.
 int EntryRank(const Podium& podium, int score);
@@ -48,6 +56,7 @@ std::string PodiumListing(const Podium& podium);
 // The file's bytes: the twelve fields separated by single blanks, no end of line.
 std::string PodiumFileText(const Podium& podium);
 
-// Writes the podium to the file, replacing it whole or not at all. Returns
-// false (and leaves the old file) when it cannot be written.
-bool SavePodiumFile(const std::string& path, const Podium& podium);
+// Writes the podium to the file, replacing it whole or not at all; with
+// keepOld, the old file's bytes are first kept in PodiumBackupPath(path).
+// Returns false (and leaves the old file) when it cannot be written.
+bool SavePodiumFile(const std::string& path, const Podium& podium, bool keepOld = false);

@@ -1,6 +1,9 @@
 #include "replace_file.h"
 
 #include <cerrno>
+#include <climits>
+#include <csignal>
+#include <dirent.h>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -35,14 +38,68 @@ static void SyncDirectory(const std::string& dir) {
     }
 }
 
-bool ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
+namespace {
+
+ReplaceStepHook stepHook = nullptr;
+
+void Reached(ReplaceStep step) {
+    if (stepHook)
+        stepHook(step);
+}
+
+std::string NameOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The file a path leads to: itself, or where its symbolic links point (even
+// to a file that does not exist yet). Empty after too many links.
+std::string FinalTarget(std::string path) {
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat info;
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return path;
+        std::string target(PATH_MAX, '\0');
+        ssize_t n = ::readlink(path.c_str(), &target[0], target.size());
+        if (n <= 0)
+            return path;
+        target.resize(static_cast<size_t>(n));
+        path = target[0] == '/' ? target : DirectoryOf(path) + "/" + target;
+    }
+    return std::string();
+}
+
+// Temporary files "<name>.tmp<process id>" whose process is gone (or is us).
+void RemoveStaleTemporaries(const std::string& path) {
+    std::string dir = DirectoryOf(path), prefix = NameOf(path) + ".tmp";
+    DIR* d = ::opendir(dir.c_str());
+    if (!d)
+        return;
+    while (dirent* e = ::readdir(d)) {
+        std::string name = e->d_name;
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        std::string digits = name.substr(prefix.size());
+        if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        pid_t pid = static_cast<pid_t>(std::stol(digits));
+        if (pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH))
+            ::unlink((dir + "/" + name).c_str());
+    }
+    ::closedir(d);
+}
+
+}  // namespace
+
+void SetReplaceStepHook(ReplaceStepHook hook) { stepHook = hook; }
+
+bool ReplaceFileAtomically(const std::string& requested, const std::string& bytes) {
+    std::string path = FinalTarget(requested);
+    if (path.empty())
+        return false;
+    RemoveStaleTemporaries(path);
     std::string temp = path + ".tmp" + std::to_string(::getpid());
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno == EEXIST) {
-        // Left behind by an earlier run that died with our process id.
-        ::unlink(temp.c_str());
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    }
     if (fd < 0)
         return false;
 
@@ -51,12 +108,18 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
     if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode))
         ::fchmod(fd, old.st_mode & 07777);
 
-    bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    bool written = WriteAll(fd, bytes);
+    if (written)
+        Reached(ReplaceStep::TemporaryWritten);
+    written = written && ::fsync(fd) == 0;
     written = (::close(fd) == 0) && written;
+    if (written)
+        Reached(ReplaceStep::TemporarySynced);
     if (!written || std::rename(temp.c_str(), path.c_str()) != 0) {
         ::unlink(temp.c_str());
         return false;
     }
+    Reached(ReplaceStep::Renamed);
     SyncDirectory(DirectoryOf(path));
     return true;
 }

@@ -38,26 +38,33 @@ TEST(Tumblok1Podium, AGameEntersAtItsRankAndTheFileHoldsTheNewOrder) {
     }
 }
 
-TEST(Tumblok1Podium, ShortOrDamagedTextIsReadAsFarAsItIsSound) {
+TEST(Tumblok1Podium, DamagedEntriesAreSkippedAndEverySoundOneIsKept) {
     const std::string empty = "0 0 0 -";
-    struct Case { const char* what; std::string text; std::string bytes; };
+    struct Case { const char* what; std::string text; std::string bytes; bool wholly; };
     const Case cases[] = {
-        {"empty file", "", empty + " " + empty + " " + empty},
-        {"any white space between fields", "  900\n5\t50 Alice\r\n\n500 3 30\tBob 100 1 10 Carl\n", ThreeGames},
-        {"fields past the twelfth are ignored", "900 5 50 Alice 500 3 30 Bob 100 1 10 Carl 7 7 7 Dan", ThreeGames},
-        {"cut inside the second entry", "900 5 50 Alice 500 3", "900 5 50 Alice " + empty + " " + empty},
+        {"empty file", "", empty + " " + empty + " " + empty, true},
+        {"any white space between fields", "  900\n5\t50 Alice\r\n\n500 3 30\tBob 100 1 10 Carl\n", ThreeGames, true},
+        {"fields past the twelfth", "900 5 50 Alice 500 3 30 Bob 100 1 10 Carl 7 7 7 Dan", ThreeGames, false},
+        {"cut inside the second entry", "900 5 50 Alice 500 3", "900 5 50 Alice " + empty + " " + empty, false},
         {"cut before the third name", "900 5 50 Alice 500 3 30 Bob 100 1 10",
-         "900 5 50 Alice 500 3 30 Bob " + empty},
-        {"a word where a score belongs", "900 5 50 Alice abc 3 30 Bob 100 1 10 Carl",
-         "900 5 50 Alice " + empty + " " + empty},
+         "900 5 50 Alice 500 3 30 Bob " + empty, false},
+        {"a word where the second score belongs", "900 5 50 Alice abc 3 30 Bob 100 1 10 Carl",
+         "900 5 50 Alice 100 1 10 Carl " + empty, false},
         {"a number glued to letters", "900 5 50 Alice 500x 3 30 Bob 100 1 10 Carl",
-         "900 5 50 Alice " + empty + " " + empty},
-        {"a negative count", "900 5 -50 Alice 500 3 30 Bob 100 1 10 Carl", empty + " " + empty + " " + empty},
-        {"a score too large for the game", "99999999999 5 50 Alice", empty + " " + empty + " " + empty},
-        {"binary junk", std::string("\x01\x02\xff\xfe", 4), empty + " " + empty + " " + empty},
+         "900 5 50 Alice 100 1 10 Carl " + empty, false},
+        {"a negative count in the first entry", "900 5 -50 Alice 500 3 30 Bob 100 1 10 Carl",
+         "500 3 30 Bob 100 1 10 Carl " + empty, false},
+        {"two damaged entries", "x 5 50 Alice 500 3 30 Bob 100 y 10 Carl", "500 3 30 Bob " + empty + " " + empty,
+         false},
+        {"a score too large for the game", "99999999999 5 50 Alice", empty + " " + empty + " " + empty, false},
+        {"binary junk", std::string("\x01\x02\xff\xfe", 4), empty + " " + empty + " " + empty, false},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(PodiumFileText(FromText(c.text)), c.bytes) << c.what;
+    for (const Case& c : cases) {
+        std::istringstream in(c.text);
+        bool wholly = !c.wholly;
+        EXPECT_EQ(PodiumFileText(ReadPodium(in, &wholly)), c.bytes) << c.what;
+        EXPECT_EQ(wholly, c.wholly) << c.what;
+    }
 }
 
 TEST(Tumblok1Podium, EmptyPlacesAreBeatenByAnyGame) {
@@ -145,4 +152,56 @@ TEST(Tumblok1PodiumFile, AFileThatExistsButCannotBeReadIsNotSafeToReplace) {
     EXPECT_EQ(WEXITSTATUS(status), 0);
     chmod(path.c_str(), 0644);
     EXPECT_EQ(ReadBytes(path), ThreeGames);
+}
+
+// A file that was not wholly sound is kept beside the new one before the
+// podium is written over it; a sound one is simply replaced.
+TEST(Tumblok1PodiumFile, ADamagedFileIsKeptAsBakBeforeTheRewrite) {
+    ScratchDir dir;
+    std::string path = dir.path + "/hiscore.txt";
+    const std::string damaged = "900 5 50 Alice 500x 3 30 Bob 100 1 10 Carl";
+    WriteBytes(path, damaged);
+    bool safe = false, wholly = true;
+    Podium podium = LoadPodiumFile(path, &safe, &wholly);
+    EXPECT_TRUE(safe);
+    EXPECT_FALSE(wholly);
+    ASSERT_TRUE(SavePodiumFile(path, podium, !wholly));
+    EXPECT_EQ(ReadBytes(path), "900 5 50 Alice 100 1 10 Carl 0 0 0 -");
+    EXPECT_EQ(ReadBytes(PodiumBackupPath(path)), damaged);
+
+    LoadPodiumFile(path, &safe, &wholly);
+    EXPECT_TRUE(wholly);
+    bool missingWholly = false;
+    LoadPodiumFile(dir.path + "/absent.txt", &safe, &missingWholly);
+    EXPECT_TRUE(missingWholly);
+    EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"hiscore.txt", "hiscore.txt.bak"}));
+}
+
+// A podium file that is a symbolic link is written through to its target.
+TEST(Tumblok1PodiumFile, ASymbolicLinkIsWrittenThroughAndStaysALink) {
+    ScratchDir dir;
+    ASSERT_EQ(mkdir((dir.path + "/scores").c_str(), 0755), 0);
+    std::string target = dir.path + "/scores/real.txt";
+    WriteBytes(target, ThreeGames);
+    std::string path = dir.path + "/hiscore.txt";
+    ASSERT_EQ(symlink("scores/real.txt", path.c_str()), 0);
+    Podium podium = LoadPodiumFile(path);
+    EnterPodium(podium, 1, PodiumEntry{1000, 7, 12, "Zoe"});
+    ASSERT_TRUE(SavePodiumFile(path, podium));
+    struct stat info;
+    ASSERT_EQ(lstat(path.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    EXPECT_EQ(ReadBytes(target), "1000 7 12 Zoe 900 5 50 Alice 500 3 30 Bob");
+
+    // A link to a file not made yet creates it; a loop of links is refused.
+    std::string dangling = dir.path + "/new.txt";
+    ASSERT_EQ(symlink("scores/later.txt", dangling.c_str()), 0);
+    ASSERT_TRUE(SavePodiumFile(dangling, podium));
+    EXPECT_EQ(ReadBytes(dir.path + "/scores/later.txt"), "1000 7 12 Zoe 900 5 50 Alice 500 3 30 Bob");
+    std::string loop = dir.path + "/loop.txt";
+    ASSERT_EQ(symlink("loop.txt", loop.c_str()), 0);
+    EXPECT_FALSE(SavePodiumFile(loop, podium));
+    ASSERT_EQ(unlink((dir.path + "/scores/later.txt").c_str()), 0);
+    ASSERT_EQ(unlink((dir.path + "/scores/real.txt").c_str()), 0);
+    ASSERT_EQ(rmdir((dir.path + "/scores").c_str()), 0);
 }
