@@ -14,6 +14,19 @@ def falling_piece(shot, origin):
     return set(cells) if 4 <= len(cells) <= 5 else None
 
 
+def steady_piece(x, origin, timeout=3):
+    """The piece's cells, read the same on two screenshots in a row (a move
+    erases the piece before it draws it again)."""
+    deadline = time.time() + timeout
+    last = None
+    while time.time() < deadline:
+        cells = falling_piece(x.screenshot(), origin)
+        if cells and cells == last:
+            return cells
+        last = cells
+    raise AssertionError("no steady falling piece within %ss" % timeout)
+
+
 def columns(cells):
     return sorted({c for (c, _) in cells})
 
@@ -30,17 +43,15 @@ def test():
         assert shot.count(ox + 81, oy + 102, 250, 16, BLACK) > 100, "no menu"
         choose_level(x, wid, 0)
 
-        shot = wait_for(x, lambda s: falling_piece(s, origin), 5, "the first piece")
-        start = falling_piece(shot, origin)
+        start = steady_piece(x, origin, 5)
         # It enters in box column 4 (its cells in columns 4..6), within the top rows.
         assert columns(start)[0] in (4, 5) and min(r for (_, r) in start) <= 3, start
 
         def moved_by(key, presses, shift):
-            before = falling_piece(x.screenshot(), origin)
+            before = steady_piece(x, origin)
             x.key(*([key] * presses), wid=wid, delay_ms=60)
             time.sleep(0.3)
-            after = wait_for(x, lambda s: falling_piece(s, origin), 3, "the piece after " + key)
-            now = falling_piece(after, origin)
+            now = steady_piece(x, origin)
             assert [c + shift for c in columns(before)] == columns(now), (key, before, now)
 
         moved_by("Left", 2, -2)
@@ -50,7 +61,7 @@ def test():
         x.key("p", wid=wid)
         wait_for(x, lambda s: pause_word_pixels(s, origin) > 20, 3, "PAUSE in red")
         time.sleep(0.5)
-        held = falling_piece(x.screenshot(), origin)
+        held = steady_piece(x, origin)
         time.sleep(2)
         shot = x.screenshot()
         assert falling_piece(shot, origin) == held, "the piece moved during the pause"
