@@ -186,10 +186,12 @@ private:
         if (!Enter()) return;
         const int open = index;
         const int outerLoopValue = loopValue;
-        for (int pass = 1; pass <= count && keepGoing; ++pass) {
+        // Counted so that a count of INT_MAX never steps the pass number past it.
+        for (int pass = 1; keepGoing; ++pass) {
             loopValue = pass;
             index = open + 1;
             RunUntil(words, index, kBlockClose);
+            if (pass >= count) break;
         }
         loopValue = outerLoopValue;
         Leave();

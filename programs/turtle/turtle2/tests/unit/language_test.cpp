@@ -230,6 +230,9 @@ TEST(Turtle2Language, LeavingTheWindowStopsTheRun) {
     TurtleRun far("AV 99999999999999999999 AV 5");
     EXPECT_EQ(far.Messages(), kOutsideLine);
     EXPECT_EQ(far.Steps(), 351);
+    TurtleRun farBlock("REPETE 99999999999 [ AV 1 ] AV 5");
+    EXPECT_EQ(farBlock.Messages(), kOutsideLine);
+    EXPECT_EQ(farBlock.Steps(), 351);
 
     // A heading grown past every number leads nowhere: no line is drawn to it.
     const std::string huge = "1" + std::string(308, '0');
