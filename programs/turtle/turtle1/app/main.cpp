@@ -1,6 +1,7 @@
 // turtle1: runs turtle-graphics command files chosen from a menu on the console.
 #include <Vantor.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -46,7 +47,8 @@ int RunTurtleProgram() {
         }
         ClearWindow();
         std::ifstream file(CommandFilePath(choice));
-        if (!file) {
+        std::error_code ignored;
+        if (!file || std::filesystem::is_directory(CommandFilePath(choice), ignored)) {
             std::cout << "vous vous etes trompe de nom" << std::endl;
             return 1;
         }

@@ -1,5 +1,6 @@
 #include "arguments.h"
 
+#include <cctype>
 #include <ctime>
 #include <sstream>
 
@@ -39,13 +40,25 @@ std::string ArgumentText(Turtle& turtle, const Words& words, int& position, cons
     return words[position++];
 }
 
+// True when the text starts as a number does: a sign, then a digit or a
+// point and a digit.
+bool StartsLikeANumber(const std::string& text) {
+    size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    auto digit = [&](size_t k) { return k < text.size() && std::isdigit(static_cast<unsigned char>(text[k])); };
+    return digit(i) || (i < text.size() && text[i] == '.' && digit(i + 1));
+}
+
 // Reads a number the way stream extraction does ("50x" reads 50, "12.5" as an
-// int reads 12); text that starts with no number stops the file.
+// int reads 12); text that starts with no number stops the file, and so does a
+// number too large for what it is read into, with a message of its own.
 template <typename Number>
 Number ReadNumber(const std::string& text) {
     std::istringstream in(text);
     Number value{};
-    if (!(in >> value)) throw CommandStop(message::kNotANumber + text);
+    if (!(in >> value))
+        throw CommandStop((StartsLikeANumber(text) ? message::kNumberTooLarge : message::kNotANumber) + text);
     return value;
 }
 
@@ -79,19 +92,19 @@ TurtleColour ReadColourArgument(Turtle& turtle, const Words& words, int& positio
     return colour->second;
 }
 
-int HeadingValue(Turtle& turtle, Words words, int& position, std::string speed, ProcedureTable& procedures) {
+int HeadingValue(Turtle& turtle, const Words& words, int& position, const std::string& speed, ProcedureTable& procedures) {
     ++position;
     return turtle.Heading();
 }
 
-int LoopValue(Turtle& turtle, Words words, int& position, std::string speed, ProcedureTable& procedures) {
+int LoopValue(Turtle& turtle, const Words& words, int& position, const std::string& speed, ProcedureTable& procedures) {
     ++position;
     return TheLoopCounters().current;
 }
 
 // hasard [ ]: 0..32766; hasard [ b ]: 0..b; hasard [ a b ]: a..b. The word after
 // "hasard" is a separator, normally "[".
-int Random(Turtle& turtle, Words words, int& position, std::string speed, ProcedureTable& procedures) {
+int Random(Turtle& turtle, const Words& words, int& position, const std::string& speed, ProcedureTable& procedures) {
     int first = position + 2;
     int close = first;
     while (close < static_cast<int>(words.size()) && words[close] != "]") ++close;

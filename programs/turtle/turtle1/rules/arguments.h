@@ -19,9 +19,9 @@ TurtleColour ReadColourArgument(Turtle& turtle, const Words& words, int& positio
 void RequireWord(const Words& words, int position, const std::string& command);
 
 // Value functions.
-int HeadingValue(Turtle& turtle, Words words, int& position, std::string speed, ProcedureTable& procedures);
-int LoopValue(Turtle& turtle, Words words, int& position, std::string speed, ProcedureTable& procedures);
-int Random(Turtle& turtle, Words words, int& position, std::string speed, ProcedureTable& procedures);
+int HeadingValue(Turtle& turtle, const Words& words, int& position, const std::string& speed, ProcedureTable& procedures);
+int LoopValue(Turtle& turtle, const Words& words, int& position, const std::string& speed, ProcedureTable& procedures);
+int Random(Turtle& turtle, const Words& words, int& position, const std::string& speed, ProcedureTable& procedures);
 
 // Where "hasard" draws its numbers: next() gives 0..32767, seed() starts a
 // sequence. The first use of "hasard" in the process seeds it with the time.

@@ -51,12 +51,24 @@ struct ProcedureDepthGuard {
     ~ProcedureDepthGuard() { --procedureDepth; }
 };
 
+// How many repeat blocks are running inside one another right now.
+int blockDepth = 0;
+
+struct BlockDepthGuard {
+    BlockDepthGuard() {
+        if (blockDepth >= kMaxBlockDepth) throw CommandStop(message::kTooManyBlocks);
+        ++blockDepth;
+    }
+    ~BlockDepthGuard() { --blockDepth; }
+};
+
 }  // namespace
 
-int Repeat(Turtle& turtle, Words words, int& position, std::string speed, ProcedureTable& procedures) {
+int Repeat(Turtle& turtle, const Words& words, int& position, const std::string& speed, ProcedureTable& procedures) {
     const std::string command = words[position];
     ++position;
     const int count = ReadIntArgument(turtle, words, position, speed, procedures, command);
+    BlockDepthGuard guard;
     const int start = position;
     LoopCounters& counters = TheLoopCounters();
     counters.Push();
@@ -78,7 +90,7 @@ int Repeat(Turtle& turtle, Words words, int& position, std::string speed, Proced
 
 // pour name x body... . : the body starts after the separator that follows the
 // name, and its first word is always taken, even a ".".
-int DefineCommand(Turtle& turtle, Words words, int& position, std::string speed, ProcedureTable& procedures) {
+int DefineCommand(Turtle& turtle, const Words& words, int& position, const std::string& speed, ProcedureTable& procedures) {
     const int k = position;
     const std::string command = words[k];
     position = k + 1;
@@ -92,7 +104,7 @@ int DefineCommand(Turtle& turtle, Words words, int& position, std::string speed,
     return 0;
 }
 
-int ExecuteCommand(Turtle& turtle, Words words, int& position, std::string speed, ProcedureTable& procedures) {
+int ExecuteCommand(Turtle& turtle, const Words& words, int& position, const std::string& speed, ProcedureTable& procedures) {
     const int k = position;
     RequireWord(words, k + 1, words[k]);
     position = k + 1;

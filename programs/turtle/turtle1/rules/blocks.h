@@ -19,7 +19,10 @@ LoopCounters& TheLoopCounters();
 // Procedures may execute procedures; a chain this deep can only be a procedure
 // that executes itself, which has no way to stop.
 const int kMaxProcedureDepth = 1000;
+// Blocks inside blocks: no drawing needs this many, and each level takes room
+// on the stack.
+const int kMaxBlockDepth = 1000;
 
-int Repeat(Turtle& turtle, Words words, int& position, std::string speed, ProcedureTable& procedures);
-int DefineCommand(Turtle& turtle, Words words, int& position, std::string speed, ProcedureTable& procedures);
-int ExecuteCommand(Turtle& turtle, Words words, int& position, std::string speed, ProcedureTable& procedures);
+int Repeat(Turtle& turtle, const Words& words, int& position, const std::string& speed, ProcedureTable& procedures);
+int DefineCommand(Turtle& turtle, const Words& words, int& position, const std::string& speed, ProcedureTable& procedures);
+int ExecuteCommand(Turtle& turtle, const Words& words, int& position, const std::string& speed, ProcedureTable& procedures);

@@ -22,9 +22,12 @@ const char* const kRandomEmptyRange = "probleme: hasard doit avoir une borne bas
 const char* const kBlockWithoutEnd = "probleme: il manque } a la fin du bloc de repete";
 const char* const kProcedureWithoutEnd = "probleme: il manque . a la fin de la procedure";
 const char* const kEndlessProcedure = "probleme: trop de procedures imbriquees, une procedure s'execute-t-elle sans fin?";
+const char* const kTooManyBlocks = "probleme: trop de blocs repete imbriques les uns dans les autres";
+const char* const kTooFar = "probleme: la tortue est partie trop loin de l'ecran";
 // These are followed by the word concerned.
 const char* const kMissingArgument = "probleme: il manque un argument a l'instruction ";
 const char* const kNotANumber = "probleme: ce n'est pas un nombre: ";
+const char* const kNumberTooLarge = "probleme: ce nombre est trop grand: ";
 const char* const kUnknownColour = "probleme: je ne connais pas la couleur ";
 }  // namespace message
 

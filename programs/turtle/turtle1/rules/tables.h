@@ -12,7 +12,7 @@ using ProcedureTable = std::map<std::string, Words>;
 // Commands and value functions share one signature: on entry `position` is the
 // index of the handler's own word, on return the first word it did not consume.
 // Value functions return their value; commands return nothing of use.
-using CommandHandler = int (*)(Turtle& turtle, Words words, int& position, std::string speed,
+using CommandHandler = int (*)(Turtle& turtle, const Words& words, int& position, const std::string& speed,
                                ProcedureTable& procedures);
 
 using CommandTable = std::map<std::string, CommandHandler>;

@@ -51,6 +51,16 @@ public:
 // 10..19 give 1, -1..-9 give 0, -10..-19 give 35.
 int PictureIndex(int heading);
 
+// Farther than this from the origin the turtle cannot go: no canvas is near.
+const double kFarthest = 1e15;
+
+// True when the position is one the turtle may stand on.
+bool ReachablePosition(double x, double y);
+
+// heading + turn; a sum that would leave the int range is brought back by
+// whole turns of 360 degrees, so that it points the same way.
+int AddToHeading(int heading, long long turn);
+
 // File name of picture `index`: "tortue3d00.bmp", "tortue3d10.bmp", ... "tortue3d350.bmp".
 std::string HeadingPictureName(int index);
 
@@ -62,10 +72,12 @@ public:
 
     void Draw();
     void Erase();
-    void Forward(double d);
-    void Back(double d);
-    void TurnRight(int a) { heading += a; }
-    void TurnLeft(int a) { heading -= a; }
+    // A move that would take the turtle past kFarthest (or give no finite
+    // position) is not made: false.
+    bool Forward(double d);
+    bool Back(double d);
+    void TurnRight(int a) { heading = AddToHeading(heading, a); }
+    void TurnLeft(int a) { heading = AddToHeading(heading, -static_cast<long long>(a)); }
     void SetHeading(int a) { heading = a; }
     int Heading() const { return heading; }
     // Moves without drawing; the picture stays where it was until the next move.
