@@ -4,8 +4,8 @@
 #include <iostream>
 #include <sstream>
 
-#include "rules/engine.h"
-#include "rules/factories.h"
+#include "engine.h"
+#include "factories.h"
 
 namespace {
 
