@@ -20,8 +20,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "gui_thread.h"
-#include "state.h"
+#include "core/toolkit.h"
+#include "core/state.h"
 #include "x_input.h"
 
 namespace {
@@ -29,7 +29,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 const int W = 640, H = 480;
 
-wxWindow* Page() { return State().current->pages[0]; }
+wxWindow* Page() { return State().current->pages[0].widget; }
 
 // Runs op count times on the GUI thread with a memory DC on a bitmap, each
 // followed by a repaint request of its rectangle, and returns seconds per op.
@@ -55,7 +55,10 @@ void Report(benchmark::State& s, double secondsPerOp) {
 
 void BM_Vantor_FillRect10(benchmark::State& s) {
     int i = 0;
-    for (auto _ : s) FillRect((i++ * 13) % (W - 10), (i * 7) % (H - 10), 10, 10, Red);
+    for (auto _ : s) {
+        FillRect((i * 13) % (W - 10), (i * 7) % (H - 10), 10, 10, Red);
+        ++i;
+    }
 }
 void BM_Bare_FillRect10(benchmark::State& s) {
     for (auto _ : s)

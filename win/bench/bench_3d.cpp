@@ -21,10 +21,10 @@
 #include <vtkRenderWindow.h>
 #include <vtkUnsignedCharArray.h>
 
-#include "gui_thread.h"
-#include "mesh_data.h"
-#include "panel3d.h"
-#include "state.h"
+#include "core/toolkit.h"
+#include "view3d/mesh_data.h"
+#include "gui/panel3d.h"
+#include "core/state.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ void BM_Vantor_MouseTurnFrame(benchmark::State& s) {
     Mesh mesh = WavySurface();
     mesh.SetColor(Yellow);
     ShowMesh(mesh);
-    auto* panel = static_cast<Panel3D*>(w->pages[0]);
+    auto* panel = static_cast<Panel3D*>(w->pages[0].widget);
     auto send = [panel](wxEventType type, int x, int y, bool down) {
         wxMouseEvent ev(type);
         ev.SetPosition(wxPoint(x, y));

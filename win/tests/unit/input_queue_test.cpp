@@ -4,8 +4,8 @@
 
 #include <chrono>
 
-#include "input_internal.h"
-#include "state.h"
+#include "input/event_queue.h"
+#include "core/state.h"
 #include "vantor/input.h"
 
 namespace {
@@ -17,10 +17,9 @@ protected:
         st.initialized = true;
         st.terminated = false;
         win.size = IntPoint2(400, 300);
-        win.nSub = 2;
-        win.types = {Window2D, Window2D};
+        win.pages.resize(2);
         other.size = IntPoint2(100, 100);
-        other.types = {Window2D};
+        other.pages.resize(1);
         st.current = &win;
         st.events.clear();
     }
@@ -101,7 +100,7 @@ TEST_F(InputQueue, GetEventWaitsInStepsOfFifteenMilliseconds) {
 }
 
 TEST_F(InputQueue, ThreeDimensionalPagesRefuseGetMouseAndGetKey) {
-    win.types[0] = Window3D;
+    win.pages[0].type = Window3D;
     int x, y;
     EXPECT_EQ(GetMouse(x, y), -1);
     EXPECT_EQ(GetKey(), -1);

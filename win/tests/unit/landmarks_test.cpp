@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "landmarks.h"
+#include "view3d/landmarks.h"
 
 namespace {
 

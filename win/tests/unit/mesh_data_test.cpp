@@ -5,7 +5,7 @@
 #include <vtkCellData.h>
 #include <vtkPointData.h>
 
-#include "mesh_data.h"
+#include "view3d/mesh_data.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include "state.h"
+#include "core/state.h"
 #include "vantor/draw2d.h"
 #include "vantor/offscreen.h"
 
@@ -25,13 +25,13 @@ TEST(Offscreen, CopiesShareOnePictureFreedWithTheLastInAnyOrder) {
     Started started;
     std::array<int, 3> order = {0, 1, 2};
     do {
-        auto* original = new OffscreenBitmap(8, 8);
-        SharedBitmap* shared = original->Shared();
-        std::array<OffscreenBitmap*, 3> copies = {new OffscreenBitmap(*original), nullptr, nullptr};
+        auto* first = new OffscreenBitmap(8, 8);
+        SharedBitmap* shared = first->Shared();
+        std::array<OffscreenBitmap*, 3> copies = {new OffscreenBitmap(*first), nullptr, nullptr};
         copies[1] = new OffscreenBitmap;
         *copies[1] = *copies[0];
         copies[2] = new OffscreenBitmap(*copies[1]);
-        delete original;
+        delete first;
         for (int i : order) {
             EXPECT_EQ(copies[i]->Shared(), shared);
             EXPECT_EQ(copies[i]->Width(), 8);
@@ -68,9 +68,8 @@ TEST(Offscreen, PutOnAPageCopiesItsPixelsAndRepaintsItsRectangle) {
     Started started;
     WindowRecord win;
     win.size = IntPoint2(200, 200);
-    win.types = {Window2D};
-    win.dirty = {Rect(0, 0, 0, 0)};
-    win.bitmaps.emplace_back(new PixelBuffer(200, 200));
+    win.pages.resize(1);
+    win.pages[0].pixels.reset(new PixelBuffer(200, 200));
     State().current = &win;
 
     OffscreenBitmap sprite(32, 32);
@@ -82,8 +81,8 @@ TEST(Offscreen, PutOnAPageCopiesItsPixelsAndRepaintsItsRectangle) {
 
     NoRefreshBegin();
     PutOffscreenBitmap(100, 50, sprite);
-    EXPECT_EQ(win.dirty[0], Rect(100, 50, 32, 32));
-    PixelBuffer& page = *win.bitmaps[0];
+    EXPECT_EQ(win.pages[0].gathered, Rect(100, 50, 32, 32));
+    PixelBuffer& page = *win.pages[0].pixels;
     EXPECT_EQ(page.At(100, 50), PackColor(Blue));
     EXPECT_EQ(page.At(101, 52), PackColor(Red));
     EXPECT_EQ(page.At(130, 81), 0u);

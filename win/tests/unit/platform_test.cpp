@@ -1,15 +1,16 @@
-// The small layer in place of the operating system's services.
+// The library's layer over the operating system: command line, random numbers,
+// the display backend.
 #include <gtest/gtest.h>
 
-#include <wx/defs.h>
+#include <cstdlib>
+#include <string>
 
-#include "input_internal.h"
-#include "platform.h"
+#include "core/platform.h"
 #include "vantor/random.h"
 
 TEST(CommandLine, TailFollowsTheProgramName) {
     struct Case { const char* line; const char* tail; };
-    for (Case c : {Case{"\"C:\\prog dir\\a.exe\"   a b", "a b"}, Case{"prog", ""}, Case{"\"unterminated a b", ""},
+    for (Case c : {Case{"\"/usr/local/my prog\"   a b", "a b"}, Case{"prog", ""}, Case{"\"unterminated a b", ""},
                    Case{"prog  \t x", "x"}, Case{"\"p\"x y", "x y"}, Case{"", ""}})
         EXPECT_EQ(CommandLineTailOf(c.line), c.tail) << c.line;
 }
@@ -22,7 +23,8 @@ TEST(CommandLine, RebuiltFromArgumentsQuotesTheProgram) {
 
 TEST(Random, FifteenBitsAndTheSameSequenceForTheSameSeed) {
     SeedRandom(1);
-    // The classic generator's first numbers for seed 1.
+    // x = x * 214013 + 2531011 (mod 2^32), numbers from bits 16 to 30: the
+    // first three for seed 1.
     EXPECT_EQ(RandomNumber(), 41);
     EXPECT_EQ(RandomNumber(), 18467);
     EXPECT_EQ(RandomNumber(), 6334);
@@ -41,14 +43,16 @@ TEST(Random, FifteenBitsAndTheSameSequenceForTheSameSeed) {
     EXPECT_GT(high, 30000);
 }
 
-TEST(Keys, ToolkitCodesBecomeTheProgramsCodes) {
-    struct Case { int wx, ours; };
-    for (Case c : {Case{WXK_LEFT, 316}, Case{WXK_UP, 317}, Case{WXK_RIGHT, 318}, Case{WXK_DOWN, 319},
-                   Case{WXK_SHIFT, 306}, Case{WXK_F1, 342}, Case{WXK_F4, 345}, Case{WXK_RETURN, 13},
-                   Case{WXK_ESCAPE, 27}, Case{WXK_SPACE, 32}, Case{'A', 65}})
-        EXPECT_EQ(TranslateKeyCode(c.wx), c.ours) << c.wx;
-    EXPECT_TRUE(IsSpecialKey(WXK_LEFT));
-    EXPECT_TRUE(IsSpecialKey(WXK_SHIFT));
-    EXPECT_FALSE(IsSpecialKey(WXK_RETURN));
-    EXPECT_FALSE(IsSpecialKey('a'));
+TEST(DisplayBackend, X11IsAskedForUnlessTheUserChoseABackend) {
+    const char* saved = getenv("GDK_BACKEND");
+    std::string before = saved ? saved : "";
+    unsetenv("GDK_BACKEND");
+    PreferX11Backend();
+    ASSERT_NE(getenv("GDK_BACKEND"), nullptr);
+    EXPECT_STREQ(getenv("GDK_BACKEND"), "x11");
+    setenv("GDK_BACKEND", "wayland", 1);
+    PreferX11Backend();
+    EXPECT_STREQ(getenv("GDK_BACKEND"), "wayland");
+    if (saved) setenv("GDK_BACKEND", before.c_str(), 1);
+    else unsetenv("GDK_BACKEND");
 }

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "raster.h"
+#include "draw/raster.h"
 
 namespace {
 

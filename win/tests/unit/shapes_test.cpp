@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "mesh_data.h"
+#include "view3d/mesh_data.h"
 
 namespace {
 

@@ -1,0 +1,193 @@
+// The drawing calls: each draws into the active page's pixel buffer under the
+// GUI lock, then asks for just the rectangle it touched to be repainted, or
+// gathers it while a NoRefreshBegin is open.
+#include "draw/draw2d_internal.h"
+
+#include <algorithm>
+#include <thread>
+#include <vector>
+
+#include "core/report.h"
+#include "core/state.h"
+#include "core/toolkit.h"
+#include "view3d/page_meshes.h"
+#include "vantor/draw2d.h"
+
+namespace {
+
+// Coordinates far outside any screen are brought in, so no sum overflows.
+int Sane(int v) { return std::clamp(v, -(1 << 24), 1 << 24); }
+
+// Beyond this many separate rectangles a page's pending repaints are merged.
+const size_t kMaxPendingRects = 16;
+
+int globalNoRefreshDepth = 0;
+
+void RequestRepaint(Window w, int page, const Rect& rect) {
+    Rect r = ClipTo(rect, w->size.x, w->size.y);
+    if (r.Empty() || r.w == 0 || r.h == 0) return;
+    bool post = false;
+    {
+        std::lock_guard<std::recursive_mutex> lock(GuiLock());
+        PendingRepaint& p = w->pages[page].repaint;
+        if (p.rects.size() >= kMaxPendingRects) {
+            Rect all = p.rects[0];
+            for (const Rect& q : p.rects) all = Union(all, q);
+            p.rects.assign(1, all);
+        }
+        p.rects.push_back(r);
+        post = !p.posted;
+        p.posted = true;
+    }
+    if (post) PostRepaint(w, page);
+    // Give the GUI thread a chance to paint.
+    std::this_thread::yield();
+}
+
+}  // namespace
+
+void AddDirtyRect(Window w, const Rect& rect) {
+    if (w->noRefreshDepth > 0) {
+        Rect& gathered = w->ActivePage().gathered;
+        gathered = Union(gathered, rect);
+        return;
+    }
+    RequestRepaint(w, w->activePage, rect);
+}
+
+void DrawAndRepaint(const std::function<Rect(PixelBuffer&)>& draw) {
+    if (Check2D()) DrawOnActivePage(draw);
+}
+
+void DrawOnActivePage(const std::function<Rect(PixelBuffer&)>& draw) {
+    Window w = State().current;
+    Rect touched;
+    {
+        std::lock_guard<std::recursive_mutex> lock(GuiLock());
+        touched = draw(w->ActivePixels());
+    }
+    AddDirtyRect(w, touched);
+}
+
+void DrawLine(int x1, int y1, int x2, int y2, const Color& col, int penWidth, bool xorMode) {
+    DrawAndRepaint([&](PixelBuffer& b) {
+        return RasterLine(b, Sane(x1), Sane(y1), Sane(x2), Sane(y2), col, penWidth, xorMode);
+    });
+}
+
+void DrawRect(int x, int y, int w, int h, const Color& col, int penWidth, bool xorMode) {
+    DrawAndRepaint([&](PixelBuffer& b) { return RasterRect(b, Sane(x), Sane(y), Sane(w), Sane(h), col, penWidth, xorMode); });
+}
+
+void FillRect(int x, int y, int w, int h, const Color& col, bool xorMode) {
+    DrawAndRepaint([&](PixelBuffer& b) { return RasterFillRect(b, Sane(x), Sane(y), Sane(w), Sane(h), col, xorMode); });
+}
+
+void DrawEllipse(int x, int y, int w, int h, const Color& col, int penWidth, bool xorMode) {
+    DrawAndRepaint(
+        [&](PixelBuffer& b) { return RasterEllipse(b, Sane(x), Sane(y), Sane(w), Sane(h), col, penWidth, xorMode); });
+}
+
+void FillEllipse(int x, int y, int w, int h, const Color& col, bool xorMode) {
+    DrawAndRepaint([&](PixelBuffer& b) { return RasterFillEllipse(b, Sane(x), Sane(y), Sane(w), Sane(h), col, xorMode); });
+}
+
+void DrawPoint(int x, int y, const Color& col, bool xorMode) {
+    DrawAndRepaint([&](PixelBuffer& b) { return RasterPoint(b, x, y, col, xorMode); });
+}
+
+static std::vector<IntPoint2> Points(const int xs[], const int ys[], int n) {
+    std::vector<IntPoint2> pts;
+    for (int i = 0; xs && ys && i < n; ++i) pts.emplace_back(Sane(xs[i]), Sane(ys[i]));
+    return pts;
+}
+
+static std::vector<IntPoint2> Points(const IntPoint2 p[], int n) {
+    std::vector<IntPoint2> pts;
+    for (int i = 0; p && i < n; ++i) pts.emplace_back(Sane(p[i].x), Sane(p[i].y));
+    return pts;
+}
+
+void DrawPoly(const int xs[], const int ys[], int n, const Color& col, int penWidth, bool xorMode) {
+    std::vector<IntPoint2> pts = Points(xs, ys, n);
+    DrawAndRepaint([&](PixelBuffer& b) { return RasterPoly(b, pts.data(), int(pts.size()), col, penWidth, xorMode); });
+}
+
+void DrawPoly(const IntPoint2 p[], int n, const Color& col, int penWidth, bool xorMode) {
+    std::vector<IntPoint2> pts = Points(p, n);
+    DrawAndRepaint([&](PixelBuffer& b) { return RasterPoly(b, pts.data(), int(pts.size()), col, penWidth, xorMode); });
+}
+
+void FillPoly(const int xs[], const int ys[], int n, const Color& col, bool xorMode) {
+    std::vector<IntPoint2> pts = Points(xs, ys, n);
+    DrawAndRepaint([&](PixelBuffer& b) { return RasterFillPoly(b, pts.data(), int(pts.size()), col, xorMode); });
+}
+
+void FillPoly(const IntPoint2 p[], int n, const Color& col, bool xorMode) {
+    std::vector<IntPoint2> pts = Points(p, n);
+    DrawAndRepaint([&](PixelBuffer& b) { return RasterFillPoly(b, pts.data(), int(pts.size()), col, xorMode); });
+}
+
+void DrawString(int x, int y, const char* s, const Color& col, bool xorMode) {
+    if (!Check2D()) return;
+    if (xorMode) ReportWarning("xorMode not implemented in DrawString");
+    DrawOnActivePage([&](PixelBuffer& b) { return RasterText(b, Sane(x), Sane(y), s, col); });
+}
+
+void PutColorImage(int x, int y, const unsigned char r[], const unsigned char g[], const unsigned char b[], int w,
+                   int h, bool xorMode) {
+    if (!Check2D() || !r || !g || !b || w <= 0 || h <= 0) return;
+    std::vector<uint32_t> px(size_t(w) * size_t(h));
+    for (size_t i = 0; i < px.size(); ++i) px[i] = (uint32_t(r[i]) << 16) | (uint32_t(g[i]) << 8) | b[i];
+    DrawOnActivePage([&](PixelBuffer& buf) { return RasterImage(buf, Sane(x), Sane(y), px.data(), w, h, xorMode); });
+}
+
+void PutColorImage(int x, int y, const Color rgb[], int w, int h, bool xorMode) {
+    if (!Check2D() || !rgb || w <= 0 || h <= 0) return;
+    std::vector<uint32_t> px(size_t(w) * size_t(h));
+    for (size_t i = 0; i < px.size(); ++i) px[i] = PackColor(rgb[i]);
+    DrawOnActivePage([&](PixelBuffer& buf) { return RasterImage(buf, Sane(x), Sane(y), px.data(), w, h, xorMode); });
+}
+
+void PutGreyImage(int x, int y, const unsigned char g[], int w, int h, bool xorMode) {
+    PutColorImage(x, y, g, g, g, w, h, xorMode);
+}
+
+void ClearWindow() {
+    if (!CheckCurrentWindow()) return;
+    if (State().current->ActiveType() != Window2D) {
+        ClearWindow3D();
+        return;
+    }
+    DrawOnActivePage([](PixelBuffer& b) { return RasterClear(b); });
+}
+
+void NoRefreshBegin() {
+    if (!Check2D()) return;
+    Window w = State().current;
+    if (w->noRefreshDepth++ == 0)
+        for (Page& page : w->pages)
+            if (page.type == Window2D) page.gathered = Rect();
+}
+
+void NoRefreshEnd() {
+    if (!Check2D()) return;
+    Window w = State().current;
+    if (w->noRefreshDepth == 0) return;
+    if (--w->noRefreshDepth > 0) return;
+    for (int i = 0; i < w->PageCount(); ++i) {
+        const Page& page = w->pages[i];
+        if (page.type == Window2D && !page.gathered.Empty()) RequestRepaint(w, i, page.gathered);
+    }
+}
+
+int AdjustNoRefreshDepth(int delta) {
+    if (delta == 0) {
+        globalNoRefreshDepth = 0;
+    } else if (globalNoRefreshDepth + delta < 0) {
+        ReportLine("Cannot NoRefreshPop : Empty Stack");
+    } else {
+        globalNoRefreshDepth += delta;
+    }
+    return globalNoRefreshDepth;
+}

@@ -1,0 +1,294 @@
+#include "draw/raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+Rect Union(const Rect& a, const Rect& b) {
+    if (a.Empty()) return b;
+    if (b.Empty()) return a;
+    int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
+Rect ClipTo(const Rect& r, int w, int h) {
+    if (r.Empty()) return Rect();
+    long x0 = std::max<long>(r.x, 0), y0 = std::max<long>(r.y, 0);
+    long x1 = std::min<long>(long(r.x) + r.w, w), y1 = std::min<long>(long(r.y) + r.h, h);
+    if (x1 <= x0 || y1 <= y0) return Rect();
+    return Rect(int(x0), int(y0), int(x1 - x0), int(y1 - y0));
+}
+
+PixelBuffer::PixelBuffer(int width, int height, uint32_t fill)
+    : w(std::max(width, 0)), h(std::max(height, 0)), pixels(size_t(w) * size_t(h), fill) {}
+
+namespace {
+
+// The pixels a shape covers, inside box (already clipped to the buffer).
+// Marking a pixel twice is harmless: it is written once.
+struct Coverage {
+    Rect box;
+    std::vector<uint8_t> bits;
+    Coverage(const PixelBuffer& b, const Rect& want) : box(ClipTo(want, b.w, b.h)) {
+        if (!box.Empty()) bits.assign(size_t(box.w) * size_t(box.h), 0);
+    }
+    void Mark(long x, long y) {
+        if (box.Empty() || x < box.x || y < box.y || x >= box.x + box.w || y >= box.y + box.h) return;
+        bits[size_t(y - box.y) * size_t(box.w) + size_t(x - box.x)] = 1;
+    }
+    void MarkSpan(long y, long x0, long x1) {  // x0..x1 inclusive
+        if (box.Empty() || y < box.y || y >= box.y + box.h) return;
+        x0 = std::max<long>(x0, box.x);
+        x1 = std::min<long>(x1, box.x + box.w - 1);
+        for (long x = x0; x <= x1; ++x) bits[size_t(y - box.y) * size_t(box.w) + size_t(x - box.x)] = 1;
+    }
+    void Unmark(long x, long y) {
+        if (box.Empty() || x < box.x || y < box.y || x >= box.x + box.w || y >= box.y + box.h) return;
+        bits[size_t(y - box.y) * size_t(box.w) + size_t(x - box.x)] = 0;
+    }
+    void Apply(PixelBuffer& b, const Color& c, bool xorMode) const {
+        if (box.Empty()) return;
+        uint32_t src = PackColor(c);
+        for (int j = 0; j < box.h; ++j) {
+            uint32_t* row = &b.pixels[size_t(box.y + j) * size_t(b.w) + size_t(box.x)];
+            const uint8_t* m = &bits[size_t(j) * size_t(box.w)];
+            for (int i = 0; i < box.w; ++i)
+                if (m[i]) row[i] = xorMode ? EquivXor(src, row[i]) : src;
+        }
+    }
+};
+
+int SanePen(int penWidth) { return std::clamp(penWidth, 1, 1000); }
+
+// Marks a pen-sized square centred on (x, y).
+void Stamp(Coverage& cov, long x, long y, int pw) {
+    if (pw == 1) {
+        cov.Mark(x, y);
+        return;
+    }
+    long x0 = x - pw / 2, y0 = y - pw / 2;
+    for (long j = y0; j < y0 + pw; ++j) cov.MarkSpan(j, x0, x0 + pw - 1);
+}
+
+// Cuts the segment to the box [lo, hi] (both axes); false when nothing is left.
+bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double xlo, double ylo, double xhi, double yhi) {
+    double t0 = 0, t1 = 1, dx = x2 - x1, dy = y2 - y1;
+    double p[4] = {-dx, dx, -dy, dy}, q[4] = {x1 - xlo, xhi - x1, y1 - ylo, yhi - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+        } else {
+            double t = q[i] / p[i];
+            if (p[i] < 0) t0 = std::max(t0, t);
+            else t1 = std::min(t1, t);
+        }
+    }
+    if (t0 > t1) return false;
+    double nx1 = x1 + t0 * dx, ny1 = y1 + t0 * dy, nx2 = x1 + t1 * dx, ny2 = y1 + t1 * dy;
+    x1 = nx1, y1 = ny1, x2 = nx2, y2 = ny2;
+    return true;
+}
+
+// Writes the pixels of a thin line as Bresenham visits them.
+struct DirectLine {
+    PixelBuffer& b;
+    uint32_t src;
+    bool xorMode;
+    void Put(long x, long y) const {
+        if (x < 0 || y < 0 || x >= b.w || y >= b.h) return;
+        uint32_t& p = b.pixels[size_t(y) * size_t(b.w) + size_t(x)];
+        p = xorMode ? EquivXor(src, p) : src;
+    }
+};
+
+// Bresenham's line, both ends included: into the mask, or straight into the
+// buffer when direct is given.
+void MarkLine(Coverage& cov, long x1, long y1, long x2, long y2, int pw, int bw, int bh,
+              const DirectLine* direct = nullptr) {
+    const long far = 1L << 15;
+    if (std::labs(x1) > far || std::labs(x2) > far || std::labs(y1) > far || std::labs(y2) > far) {
+        double a = x1, b = y1, c = x2, d = y2;
+        if (!ClipSegment(a, b, c, d, -pw - 1.0, -pw - 1.0, bw + pw + 1.0, bh + pw + 1.0)) return;
+        x1 = std::lround(a), y1 = std::lround(b), x2 = std::lround(c), y2 = std::lround(d);
+    }
+    long dx = std::labs(x2 - x1), dy = -std::labs(y2 - y1);
+    long sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1, err = dx + dy;
+    for (;;) {
+        if (direct) direct->Put(x1, y1);
+        else Stamp(cov, x1, y1, pw);
+        if (x1 == x2 && y1 == y2) break;
+        long e2 = 2 * err;
+        if (e2 >= dy) err += dy, x1 += sx;
+        if (e2 <= dx) err += dx, y1 += sy;
+    }
+}
+
+// Pixels whose centre lies inside the ellipse inscribed in (x, y, w, h).
+void MarkFilledEllipse(Coverage& cov, long x, long y, long w, long h, bool mark) {
+    if (w <= 0 || h <= 0 || cov.box.Empty()) return;
+    double cx = x + w / 2.0, cy = y + h / 2.0, rx = w / 2.0, ry = h / 2.0;
+    long j0 = std::max<long>(y, cov.box.y), j1 = std::min<long>(y + h - 1, cov.box.y + cov.box.h - 1);
+    for (long j = j0; j <= j1; ++j) {
+        double dy = (j + 0.5 - cy) / ry;
+        if (dy * dy > 1.0) continue;
+        double half = rx * std::sqrt(1.0 - dy * dy);
+        long i0 = long(std::ceil(cx - half - 0.5)), i1 = long(std::floor(cx + half - 0.5));
+        i0 = std::max(i0, x), i1 = std::min(i1, x + w - 1);
+        if (mark) cov.MarkSpan(j, i0, i1);
+        else
+            for (long i = std::max<long>(i0, cov.box.x); i <= std::min<long>(i1, cov.box.x + cov.box.w - 1); ++i)
+                cov.Unmark(i, j);
+    }
+}
+
+// Even-odd fill: a pixel is in when its centre is, crossings counted on the row of centres.
+void MarkFilledPoly(Coverage& cov, const IntPoint2* pts, int n) {
+    if (cov.box.Empty()) return;
+    std::vector<double> xs;
+    for (long j = cov.box.y; j < cov.box.y + cov.box.h; ++j) {
+        double yc = j + 0.5;
+        xs.clear();
+        for (int k = 0; k < n; ++k) {
+            const IntPoint2& a = pts[k];
+            const IntPoint2& b = pts[(k + 1) % n];
+            if ((a.y <= yc && yc < b.y) || (b.y <= yc && yc < a.y))
+                xs.push_back(a.x + (yc - a.y) * double(b.x - a.x) / double(b.y - a.y));
+        }
+        std::sort(xs.begin(), xs.end());
+        for (size_t k = 0; k + 1 < xs.size(); k += 2) {
+            long i0 = long(std::ceil(xs[k] - 0.5)), i1 = long(std::ceil(xs[k + 1] - 0.5)) - 1;
+            cov.MarkSpan(j, i0, i1);
+        }
+    }
+}
+
+}  // namespace
+
+Rect RasterLine(PixelBuffer& b, int x1, int y1, int x2, int y2, const Color& c, int penWidth, bool xorMode) {
+    int pw = SanePen(penWidth);
+    int lx = std::min(x1, x2), hx = std::max(x1, x2), ly = std::min(y1, y2), hy = std::max(y1, y2);
+    Rect touched(lx - pw, ly - pw, hx - lx + 2 * pw + 1, hy - ly + 2 * pw + 1);
+    if (pw == 1) {
+        // A thin line visits each pixel once: write it directly, no mask needed.
+        Coverage none(b, Rect());
+        DirectLine direct{b, PackColor(c), xorMode};
+        MarkLine(none, x1, y1, x2, y2, 1, b.w, b.h, &direct);
+        return touched;
+    }
+    Coverage cov(b, touched);
+    MarkLine(cov, x1, y1, x2, y2, pw, b.w, b.h);
+    cov.Apply(b, c, xorMode);
+    return touched;
+}
+
+Rect RasterFillRect(PixelBuffer& b, int x, int y, int w, int h, const Color& c, bool xorMode) {
+    Rect touched(x, y, w, h);
+    if (w <= 0 || h <= 0) return touched;
+    Coverage cov(b, touched);
+    for (long j = cov.box.y; !cov.box.Empty() && j < cov.box.y + cov.box.h; ++j)
+        cov.MarkSpan(j, cov.box.x, cov.box.x + cov.box.w - 1);
+    cov.Apply(b, c, xorMode);
+    return touched;
+}
+
+Rect RasterRect(PixelBuffer& b, int x, int y, int w, int h, const Color& c, int penWidth, bool xorMode) {
+    int pw = SanePen(penWidth);
+    Rect touched(x - pw, y - pw, w + 2 * pw, h + 2 * pw);
+    if (w <= 0 || h <= 0) return touched;
+    // The outline is the band between the rectangle grown and shrunk by the pen.
+    long out = pw / 2, in = pw - pw / 2;
+    long ox = long(x) - out, oy = long(y) - out, ow = long(w) + 2 * out, oh = long(h) + 2 * out;
+    long ix = long(x) + in, iy = long(y) + in, iw = long(w) - 2 * in, ih = long(h) - 2 * in;
+    Coverage cov(b, touched);
+    for (long j = std::max<long>(oy, cov.box.y); !cov.box.Empty() && j < std::min<long>(oy + oh, cov.box.y + cov.box.h); ++j) {
+        if (iw > 0 && ih > 0 && j >= iy && j < iy + ih) {
+            cov.MarkSpan(j, ox, ix - 1);
+            cov.MarkSpan(j, ix + iw, ox + ow - 1);
+        } else {
+            cov.MarkSpan(j, ox, ox + ow - 1);
+        }
+    }
+    cov.Apply(b, c, xorMode);
+    return touched;
+}
+
+Rect RasterFillEllipse(PixelBuffer& b, int x, int y, int w, int h, const Color& c, bool xorMode) {
+    Rect touched(x, y, w, h);
+    Coverage cov(b, touched);
+    MarkFilledEllipse(cov, x, y, w, h, true);
+    cov.Apply(b, c, xorMode);
+    return touched;
+}
+
+Rect RasterEllipse(PixelBuffer& b, int x, int y, int w, int h, const Color& c, int penWidth, bool xorMode) {
+    int pw = SanePen(penWidth);
+    Rect touched(x - pw, y - pw, w + 2 * pw, h + 2 * pw);
+    if (w <= 0 || h <= 0) return touched;
+    // The outline is the ring between the ellipse grown and shrunk by the pen.
+    long out = pw / 2, in = pw - pw / 2;
+    Coverage cov(b, touched);
+    MarkFilledEllipse(cov, long(x) - out, long(y) - out, long(w) + 2 * out, long(h) + 2 * out, true);
+    MarkFilledEllipse(cov, long(x) + in, long(y) + in, long(w) - 2 * in, long(h) - 2 * in, false);
+    cov.Apply(b, c, xorMode);
+    return touched;
+}
+
+Rect RasterPoint(PixelBuffer& b, int x, int y, const Color& c, bool xorMode) {
+    if (b.Inside(x, y)) {
+        uint32_t& p = b.pixels[size_t(y) * size_t(b.w) + size_t(x)];
+        p = xorMode ? EquivXor(PackColor(c), p) : PackColor(c);
+    }
+    return Rect(x, y, 1, 1);
+}
+
+static Rect PointsBox(const IntPoint2* pts, int n) {
+    int x0 = pts[0].x, x1 = pts[0].x, y0 = pts[0].y, y1 = pts[0].y;
+    for (int k = 1; k < n; ++k) {
+        x0 = std::min(x0, pts[k].x), x1 = std::max(x1, pts[k].x);
+        y0 = std::min(y0, pts[k].y), y1 = std::max(y1, pts[k].y);
+    }
+    return Rect(x0, y0, x1 - x0 + 1, y1 - y0 + 1);
+}
+
+Rect RasterPoly(PixelBuffer& b, const IntPoint2* pts, int n, const Color& c, int penWidth, bool xorMode) {
+    if (!pts || n <= 0) return Rect();
+    int pw = SanePen(penWidth);
+    Rect box = PointsBox(pts, n);
+    // A thick pen reaches past the points: the repaint must reach as far.
+    Rect touched(box.x - pw, box.y - pw, box.w + 2 * pw, box.h + 2 * pw);
+    Coverage cov(b, touched);
+    for (int k = 0; k < n; ++k) {
+        const IntPoint2& p = pts[k];
+        const IntPoint2& q = pts[(k + 1) % n];
+        MarkLine(cov, p.x, p.y, q.x, q.y, pw, b.w, b.h);
+    }
+    cov.Apply(b, c, xorMode);
+    return touched;
+}
+
+Rect RasterFillPoly(PixelBuffer& b, const IntPoint2* pts, int n, const Color& c, bool xorMode) {
+    if (!pts || n <= 0) return Rect();
+    Rect box = PointsBox(pts, n);
+    Coverage cov(b, box);
+    if (n >= 3) MarkFilledPoly(cov, pts, n);
+    cov.Apply(b, c, xorMode);
+    return box;
+}
+
+Rect RasterImage(PixelBuffer& b, int x, int y, const uint32_t* src, int w, int h, bool xorMode) {
+    Rect touched(x, y, w, h);
+    if (!src || w <= 0 || h <= 0) return touched;
+    Rect clip = ClipTo(touched, b.w, b.h);
+    for (int j = clip.y; !clip.Empty() && j < clip.y + clip.h; ++j) {
+        const uint32_t* s = src + size_t(j - y) * size_t(w) + size_t(clip.x - x);
+        uint32_t* d = &b.pixels[size_t(j) * size_t(b.w) + size_t(clip.x)];
+        for (int i = 0; i < clip.w; ++i) d[i] = xorMode ? EquivXor(s[i], d[i]) : (s[i] & 0x00FFFFFFu);
+    }
+    return touched;
+}
+
+Rect RasterClear(PixelBuffer& b) {
+    std::fill(b.pixels.begin(), b.pixels.end(), 0x00FFFFFFu);
+    return Rect(0, 0, b.w, b.h);
+}

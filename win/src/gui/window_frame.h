@@ -1,0 +1,28 @@
+// The top-level frame of a window: one page, or a notebook of pages. GUI thread only.
+#pragma once
+#include <wx/frame.h>
+#include <wx/notebook.h>
+
+#include <vector>
+
+#include "core/state.h"
+
+class WindowFrame : public wxFrame {
+public:
+    explicit WindowFrame(Window window);
+
+    // The library closes the frame (CloseWindow): no "Dying....".
+    void CloseByLibrary();
+    void SelectPage(int page);
+    void FirstRenderPanels();
+    // Brings the frame to the front with the keyboard on its active page.
+    void TakeKeyboard();
+
+private:
+    void OnCloseBox(wxCloseEvent& ev);
+
+    Window window_;
+    wxNotebook* notebook_ = nullptr;
+    std::vector<wxWindow*> pages_;
+    bool closing_ = false;
+};

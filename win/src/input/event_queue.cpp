@@ -1,0 +1,132 @@
+// The input queue: the GUI thread appends, the program's calls take out.
+// The program never blocks on the toolkit: it looks at the queue every 15 ms.
+#include <algorithm>
+
+#include "core/report.h"
+#include "core/state.h"
+#include "input/event_queue.h"
+#include "vantor/input.h"
+
+namespace {
+
+const size_t kQueueLimit = 10000;
+const int kPollMs = 15;
+
+// Takes the oldest event of the wanted type (and page, when currentOnly),
+// dropping every event before it. Waits, polling, until one comes.
+bool WaitFor(EventType wanted, bool currentOnly, Event& taken) {
+    if (!CheckStarted()) return false;
+    LibraryState& st = State();
+    for (;;) {
+        {
+            std::lock_guard<std::recursive_mutex> lock(GuiLock());
+            while (!st.events.empty()) {
+                Event e = st.events.front();
+                st.events.pop_front();
+                if (e.type != wanted) continue;
+                if (currentOnly && (e.win != st.current || !st.current || e.subWin != st.current->activePage))
+                    continue;
+                taken = e;
+                return true;
+            }
+        }
+        SleepMs(kPollMs);
+    }
+}
+
+// GetMouse and GetKey refuse the current window when it has none, or when its
+// active page is a 3D page that turns the view itself.
+int RefuseCurrent(const char* refusal) {
+    LibraryState& st = State();
+    if (!st.current) {
+        ReportError("No current window!");
+        return 0;
+    }
+    if (st.current->ActiveType() == Window3D) {
+        ReportError(refusal);
+        return -1;
+    }
+    return 1;
+}
+
+}  // namespace
+
+void PushEvent(const Event& ev) {
+    std::lock_guard<std::recursive_mutex> lock(GuiLock());
+    std::deque<Event>& q = State().events;
+    if (q.size() >= kQueueLimit) q.pop_front();
+    q.push_back(ev);
+}
+
+IntPoint2 ClampToCanvas(Window w, IntPoint2 p) {
+    return IntPoint2(std::max(0, std::min(p.x, w->size.x)), std::max(0, std::min(p.y, w->size.y)));
+}
+
+int GetMouse(int& x, int& y) {
+    int ok = RefuseCurrent("Can't get mouse from this type of window");
+    if (ok <= 0) return ok;
+    Event e;
+    if (!WaitFor(ButtonDown, true, e)) return 0;
+    x = e.x, y = e.y;
+    return e.button;
+}
+
+int Click() {
+    int x, y;
+    return GetMouse(x, y);
+}
+
+int AnyGetMouse(int& x, int& y, Window& w, int& page) {
+    Event e;
+    if (!WaitFor(ButtonDown, false, e)) return 0;
+    x = e.x, y = e.y, w = e.win, page = e.subWin;
+    return e.button;
+}
+
+int AnyClick() {
+    int x, y, s;
+    Window w;
+    return AnyGetMouse(x, y, w, s);
+}
+
+int GetKey() {
+    int ok = RefuseCurrent("Can't get key from this type of window");
+    if (ok <= 0) return ok;
+    Event e;
+    if (!WaitFor(KeyDown, true, e)) return 0;
+    return e.key;
+}
+
+int AnyGetKey(Window& w, int& page) {
+    Event e;
+    if (!WaitFor(KeyDown, false, e)) return 0;
+    w = e.win, page = e.subWin;
+    return e.key;
+}
+
+void GetEvent(int ms, Event& ev) {
+    if (!CheckCurrentWindow()) return;
+    LibraryState& st = State();
+    ev.type = NoEvent;
+    int elapsed = 0;
+    for (;;) {
+        {
+            std::lock_guard<std::recursive_mutex> lock(GuiLock());
+            if (!st.events.empty()) {
+                ev = st.events.front();
+                st.events.pop_front();
+                return;
+            }
+        }
+        if (ms == 0) return;
+        SleepMs(kPollMs);
+        elapsed += kPollMs;
+        if (ms != -1 && elapsed > ms) return;
+    }
+}
+
+void FlushEvents() {
+    if (!CheckCurrentWindow()) return;
+    std::lock_guard<std::recursive_mutex> lock(GuiLock());
+    State().events.clear();
+}
