@@ -14,6 +14,9 @@ def row_changes(x, origin, count, timeout):
     deadline = time.time() + timeout
     while len(times) < count and time.time() < deadline:
         now = falling_piece(x, origin)
+        if now != last and now != shifted(last, 1, 0):
+            # A screenshot may catch the piece half redrawn: look again.
+            now = falling_piece(x, origin)
         if now == shifted(last, 1, 0):
             times.append(time.time())
         elif now != last:
