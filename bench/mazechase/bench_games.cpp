@@ -29,7 +29,8 @@ void RandomAgainstRandom(benchmark::State& state) {
     SeedGameRandom(1);
     long long games = 0, scores = 0;
     for (auto _ : state) {
-        int score, levels;
+        long long score;
+        int levels;
         PlayGame(score, levels, MAZECHASE_PLAN_FILE, true, false, false, 0, 0, 0, host);
         ++games;
         scores += score;

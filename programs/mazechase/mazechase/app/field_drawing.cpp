@@ -10,9 +10,9 @@ namespace {
 
 constexpr int StatusY = 389;
 
-void DrawStatus(int lives, int score, int levels) {
+void DrawStatus(int lives, long long score, int levels) {
     char text[64];
-    std::snprintf(text, sizeof text, "Score: %d", score);
+    std::snprintf(text, sizeof text, "Score: %lld", score);
     DrawString(20, StatusY, text, Black);
     std::snprintf(text, sizeof text, "Tableaux terminés: %d", levels);
     DrawString(172, StatusY, text, Black);
@@ -22,7 +22,7 @@ void DrawStatus(int lives, int score, int levels) {
 
 }  // namespace
 
-void DrawField(const Plan& plan, int gobbixX, int gobbixY, const Position ghosts[4], int lives, int score,
+void DrawField(const Plan& plan, int gobbixX, int gobbixY, const Position ghosts[4], int lives, long long score,
                int levels, int vitamin, int gobbixAge, int delay) {
     CellPicture(PlayerNormal);   // reads the pictures before drawing starts
     NoRefreshPush();

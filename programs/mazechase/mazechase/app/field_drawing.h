@@ -8,5 +8,5 @@ constexpr int FieldHeight = PlanHeight * CellPixels + 25;      // 409: the cells
 
 // Repaints the whole field into the current window at once, then waits delay
 // milliseconds. The eleven pictures are read from data/ on the first call.
-void DrawField(const Plan& plan, int gobbixX, int gobbixY, const Position ghosts[4], int lives, int score,
+void DrawField(const Plan& plan, int gobbixX, int gobbixY, const Position ghosts[4], int lives, long long score,
                int levels, int vitamin, int gobbixAge, int delay);

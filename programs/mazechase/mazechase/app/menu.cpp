@@ -87,7 +87,8 @@ void Menu::Launch() {
         if (stats_) {
             RunStats(playerVersion_, ghostVersion_, games_, host);
         } else {
-            int score, levels;
+            long long score;
+            int levels;
             PlayGame(score, levels, PlanFile, true, true, false, delay_, playerVersion_, ghostVersion_, host);
         }
     } catch (int) {

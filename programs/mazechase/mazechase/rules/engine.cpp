@@ -1,5 +1,6 @@
 #include "engine.h"
 
+#include <limits>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -10,10 +11,11 @@
 
 namespace {
 
-// Points for the n-th ghost eaten under one vitamin (n from 0) double each
-// time. The doubling stops at this shift, far beyond what 35 ticks allow in
-// practice, where 200 << 24 would overflow.
-constexpr int MaxEatenShift = 16;
+// Points for the n-th ghost eaten under one vitamin (n from 0): 200 << n. A
+// player camping at the house door eats dozens; the shift stops where 200 << n
+// would no longer fit in the 64-bit score, and the score stops at its largest
+// value instead of wrapping round.
+constexpr int MaxEatenShift = 55;
 constexpr int FirstGhostPoints = 200;
 constexpr int PelletPoints = 10;
 constexpr int VitaminPoints = 50;
@@ -25,7 +27,7 @@ public:
         : plan_(plan), settings_(settings), makers_(makers), host_(host), out_(host.Output()) {}
 
     // Returns false when the game could not start.
-    bool Play(int& score, int& levels);
+    bool Play(long long& score, int& levels);
 
 private:
     bool StartLevel();
@@ -37,6 +39,8 @@ private:
     void EndLevel();
     void Draw();
     void CheckEscape();
+    bool Stalled();
+    void AddPoints(long long points);
 
     Plan plan_;
     GameSettings settings_;
@@ -49,12 +53,16 @@ private:
     std::unique_ptr<Fantome> ghosts_[4];
     Position playerPos_, playerStart_;
     Position ghostPos_[4];
-    int lives_ = StartLives, score_ = 0, levels_ = 0;
+    int lives_ = StartLives, levels_ = 0;
+    long long score_ = 0;
+    // Ticks since the score or the pellet count last changed, and their values then.
+    long long stillTicks_ = 0, stillScore_ = -1;
+    int stillPellets_ = -1;
     int gobbixAge_ = 0, vitaAge_ = 0, vitamin_ = 0, eaten_ = 0, pellets_ = 0;
     View playerView_{}, ghostView_{};
 };
 
-bool Game::Play(int& score, int& levels) {
+bool Game::Play(long long& score, int& levels) {
     if (!settings_.randomPlacement && !FindFixedPlacement(plan_, playerStart_)) settings_.randomPlacement = true;
     std::string why;
     if (!CheckPlayablePlan(plan_, settings_.randomPlacement, &why)) {
@@ -69,6 +77,11 @@ bool Game::Play(int& score, int& levels) {
             GhostHalfStep();
             score = score_;
             levels = levels_;
+            if (Stalled()) {
+                out_ << "Partie arretee : ni le score ni le nombre de gommes n'ont change depuis "
+                     << settings_.stalledTicks << " tours" << std::endl;
+                lives_ = -1;
+            }
         }
         EndLevel();
         score = score_;
@@ -115,6 +128,21 @@ bool Game::StartLevel() {
     return true;
 }
 
+bool Game::Stalled() {
+    if (score_ != stillScore_ || pellets_ != stillPellets_) {
+        stillScore_ = score_;
+        stillPellets_ = pellets_;
+        stillTicks_ = 0;
+        return false;
+    }
+    return ++stillTicks_ >= settings_.stalledTicks;
+}
+
+void Game::AddPoints(long long points) {
+    score_ = points > std::numeric_limits<long long>::max() - score_ ? std::numeric_limits<long long>::max()
+                                                                      : score_ + points;
+}
+
 void Game::CheckEscape() {
     if (host_.EscapePressed()) {
         out_ << "Aborting ..." << std::flush;
@@ -138,14 +166,14 @@ void Game::PlayerHalfStep() {
     int& cell = live_[playerPos_.x][playerPos_.y];
     if (cell == Gomme) {
         cell = Rien;
-        score_ += PelletPoints;
+        AddPoints(PelletPoints);
         --pellets_;
         if (settings_.verbose) out_ << "Gomme (" << pellets_ << ")\n";
     }
     if (cell == Vitamine) {
         if (settings_.verbose) out_ << "Prise d'une vitamine\n";
         cell = Rien;
-        score_ += VitaminPoints;
+        AddPoints(VitaminPoints);
         --pellets_;
         vitamin_ = 1;
         vitaAge_ = 0;
@@ -183,8 +211,8 @@ void Game::Collisions() {
 }
 
 void Game::EatGhost(int k) {
-    int points = FirstGhostPoints << (eaten_ < MaxEatenShift ? eaten_ : MaxEatenShift);
-    score_ += points;
+    long long points = static_cast<long long>(FirstGhostPoints) << (eaten_ < MaxEatenShift ? eaten_ : MaxEatenShift);
+    AddPoints(points);
     if (settings_.verbose)
         out_ << "Un fantome se fait manger ! numero : " << eaten_ + 1 << " points : " << points << "\n";
     ++eaten_;
@@ -214,7 +242,7 @@ void Game::EndLevel() {
         ghost.reset();
     }
     if (pellets_ == 0) {
-        score_ += LevelPoints;
+        AddPoints(LevelPoints);
         ++levels_;
         if (settings_.verbose) out_ << "Fin du tableau !!!\n";
     }
@@ -238,7 +266,7 @@ void Game::Draw() {
 
 }  // namespace
 
-int PlayGame(int& score, int& levels, const Plan& plan, const GameSettings& settings, const AgentMakers& makers,
+int PlayGame(long long& score, int& levels, const Plan& plan, const GameSettings& settings, const AgentMakers& makers,
              GameHost& host) {
     score = 0;
     levels = 0;
@@ -246,7 +274,7 @@ int PlayGame(int& score, int& levels, const Plan& plan, const GameSettings& sett
     return game.Play(score, levels) ? 0 : -1;
 }
 
-int PlayGame(int& score, int& levels, const char* planFile, bool randomPlacement, bool display, bool verbose,
+int PlayGame(long long& score, int& levels, const char* planFile, bool randomPlacement, bool display, bool verbose,
              int delay, int playerVersion, int ghostVersion, GameHost& host) {
     score = 0;
     levels = 0;

@@ -12,7 +12,7 @@ struct FieldState {
     Position player;
     Position ghosts[4];
     int lives;
-    int score;
+    long long score;
     int levels;      // levels cleared
     int vitamin;     // 1 while a vitamin is in force
     int gobbixAge;   // player half-steps since the current player agent appeared

@@ -65,12 +65,12 @@ bool PlaceAtRandom(Plan& plan, Position& start) {
 
 bool CheckPlayablePlan(const Plan& plan, bool randomPlacement, std::string* error) {
     if (randomPlacement && CountPlacementCells(plan) < MinPlacementCells) {
-        if (error) *error = "the plan has fewer than 5 cells for the player and the vitamins";
+        if (error) *error = "le plan a moins de 5 cases pour le joueur et les vitamines";
         return false;
     }
     for (const Position& ghost : FantomeStarts) {
         if (plan[ghost.x][ghost.y] == Mur) {
-            if (error) *error = "the ghosts start on (8, 8) to (11, 8), which must not be walls";
+            if (error) *error = "les fantomes partent des cases (8, 8) a (11, 8), qui ne doivent pas etre des murs";
             return false;
         }
     }

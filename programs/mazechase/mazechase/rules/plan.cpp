@@ -1,5 +1,8 @@
 #include "plan.h"
 
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -41,21 +44,32 @@ bool ReadPlan(Plan& plan, const char* fileName, std::string* error) {
         if (error) *error = why;
         return false;
     };
+    std::error_code ignored;
+    if (std::filesystem::is_directory(fileName, ignored))
+        return fail(std::string("le plan ") + fileName + " est un dossier, pas un fichier");
     std::ifstream in(fileName);
-    if (!in) return fail(std::string("cannot open the plan file ") + fileName);
+    if (!in) return fail(std::string("impossible d'ouvrir le plan ") + fileName);
     for (int y = 0; y < PlanHeight; ++y) {
         for (int x = 0; x < PlanWidth; ++x) {
-            long code;
-            if (!(in >> code)) {
-                std::ostringstream why;
-                why << "the plan file " << fileName << " holds " << (y * PlanWidth + x) << " numbers instead of "
+            const int entry = y * PlanWidth + x + 1;
+            std::ostringstream why;
+            std::string word;
+            if (!(in >> word)) {
+                why << "le plan " << fileName << " ne contient que " << entry - 1 << " nombres au lieu de "
                     << PlanCells;
                 return fail(why.str());
             }
-            if (code < Rien || code > Maison) {
-                std::ostringstream why;
-                why << "the plan file " << fileName << " holds code " << code << " at (" << x << ", " << y
-                    << "); codes go from 0 to 5";
+            errno = 0;
+            char* end = nullptr;
+            long code = std::strtol(word.c_str(), &end, 10);
+            if (end == word.c_str() || *end != '\0') {
+                why << "l'entree " << entry << " du plan " << fileName << " (colonne " << x << ", ligne " << y
+                    << ") n'est pas un nombre : " << word.substr(0, 40);
+                return fail(why.str());
+            }
+            if (errno == ERANGE || code < Rien || code > Maison) {
+                why << "l'entree " << entry << " du plan " << fileName << " (colonne " << x << ", ligne " << y
+                    << ") vaut " << word.substr(0, 40) << " ; les codes vont de 0 a 5";
                 return fail(why.str());
             }
             plan[x][y] = static_cast<int>(code);

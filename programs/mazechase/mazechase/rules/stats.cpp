@@ -9,7 +9,8 @@ void RunStats(int playerVersion, int ghostVersion, int games, GameHost& host) {
     long long scoreSum = 0, levelSum = 0;
     for (int i = 0; i < games; ++i) {
         out << "==== SEQUENCE " << i << " ====" << std::endl;
-        int score = 0, levels = 0;
+        long long score = 0;
+        int levels = 0;
         if (PlayGame(score, levels, PlanFile, true, false, false, 0, playerVersion, ghostVersion, host) != 0) return;
         out << levels << " - " << score << std::endl;
         scoreSum += score;

@@ -25,7 +25,8 @@ GameSettings Verbose() {
 }
 
 int Play(const Plan& plan, Scenario& scenario, RecordingHost& host, GameSettings settings = Verbose()) {
-    int score = -5, levels = -5;
+    long long score = -5;
+    int levels = -5;
     AgentMakers makers = scenario.Makers();
     return PlayGame(score, levels, plan, settings, makers, host);
 }
@@ -178,27 +179,51 @@ TEST(Engine, GhostsEatenUnderOneVitaminDoubleTheirPointsAndComeBackHome) {
     EXPECT_TRUE(EndsWith(host.out.str(), "points : 6400\nAborting ...")) << host.out.str();
 }
 
-TEST(Engine, EatenGhostPointsStopDoublingBeforeTheyOverflow) {
+TEST(Engine, EatenGhostPointsKeepDoublingPastTheSixteenth) {
     Plan plan = CorridorPlan("...... oHHHH.........", "#ooo#################");
     Scenario s;
     s.player = [](const Call& c) { return c.tick == 1 ? Step(c.at, Right) : c.at; };
     // All four ghosts keep walking into the player: 18 ghost moves under one
-    // vitamin eat 18 + 9 + 6 + 4 ghosts, far past where 200 << n overflows.
+    // vitamin eat 18 + 9 + 6 + 4 ghosts, far past where 200 << n leaves an int.
     s.ghost = [](int, const Call& c) { return Step(c.at, Left); };
     RecordingHost host;
     host.escapeAtTick = 37;
     ASSERT_TRUE(PlayUntilEscape(plan, s, host));
     EXPECT_EQ(host.Count("Un fantome se fait manger"), 37);
     EXPECT_EQ(host.Count("numero : 17 points : 13107200\n"), 1);
-    EXPECT_EQ(host.Count("numero : 37 points : 13107200\n"), 1);
+    EXPECT_EQ(host.Count("numero : 18 points : 26214400\n"), 1);
+    EXPECT_EQ(host.Count("numero : 37 points : " + std::to_string(200LL << 36) + "\n"), 1);
     long long expected = 50;
-    for (int n = 0; n < 37; ++n) expected += 200LL << (n < 16 ? n : 16);
+    for (int n = 0; n < 37; ++n) expected += 200LL << n;
     EXPECT_EQ(host.draws.back().score, expected);
-    int previous = 0;
+    long long previous = 0;
     for (const FieldState& draw : host.draws) {
         EXPECT_GE(draw.score, previous);
         previous = draw.score;
     }
+}
+
+TEST(Engine, AGameWhoseScoreAndPelletsStandStillEndsAsWithNoLivesLeft) {
+    // The player is walled in on (1, 8) and the pellets lie out of its reach:
+    // nothing the game counts can change any more.
+    Plan plan = CorridorPlan("# #####.HHHH#########", "#oooo################");
+    Scenario s;
+    RecordingHost host;
+    GameSettings settings = Verbose();
+    settings.stalledTicks = 300;
+    long long score = -5;
+    int levels = -5;
+    AgentMakers makers = s.Makers();
+    ASSERT_EQ(PlayGame(score, levels, plan, settings, makers, host), 0);
+
+    const std::string out = host.out.str();
+    EXPECT_EQ(host.Count("Partie arretee : ni le score ni le nombre de gommes n'ont change depuis 300 tours\n"), 1);
+    EXPECT_TRUE(EndsWith(out, "300 tours\nNouveau tableau !!!\n\nGAME OVER !!!!!!!!!!!!!!!\n\n"
+                              "Nombre de tableaux termines : 0\nSCORE FINAL : 0\n\n")) << out;
+    EXPECT_EQ(score, 0);
+    EXPECT_EQ(levels, 0);
+    // Counted from the first tick, the game stops 300 ticks later.
+    EXPECT_EQ(host.ticks, 301);
 }
 
 TEST(Engine, TheLastPelletClearsTheLevelEvenIfTheGhostsKillThePlayerInTheSameTick) {
@@ -265,15 +290,16 @@ TEST(Engine, UnplayablePlansAndUnknownVersionsAreRefusedWithoutAGame) {
     RecordingHost host;
     Plan tooSmall = CorridorPlan("####. o.HHHH#########");
     EXPECT_EQ(Play(tooSmall, s, host), -1);
-    EXPECT_EQ(host.Count("Partie impossible : the plan has fewer than 5 cells"), 1);
+    EXPECT_EQ(host.Count("Partie impossible : le plan a moins de 5 cases"), 1);
 
     Plan walledHouse = CorridorPlan("oooo ...#HHH.........");
     EXPECT_EQ(Play(walledHouse, s, host), -1);
     EXPECT_EQ(s.made, 0);
 
-    int score = 1, levels = 1;
+    long long score = 1;
+    int levels = 1;
     EXPECT_EQ(PlayGame(score, levels, "/nonexistent/plan.txt", true, false, false, 0, 0, 0, host), -1);
-    EXPECT_EQ(host.Count("Partie impossible : cannot open the plan file /nonexistent/plan.txt"), 1);
+    EXPECT_EQ(host.Count("Partie impossible : impossible d'ouvrir le plan /nonexistent/plan.txt"), 1);
     EXPECT_EQ(score, 0);
     EXPECT_EQ(levels, 0);
     EXPECT_EQ(PlayGame(score, levels, ShippedPlanFile(), true, false, false, 0, 12, 0, host), -1);

@@ -52,7 +52,7 @@ TEST(PlaceAtRandom, FiveCellsAreEnoughAndFourAreRefused) {
         for (int y = 0; y < PlanHeight; ++y) EXPECT_EQ(four[x][y], before[x][y]);
     std::string why;
     EXPECT_FALSE(CheckPlayablePlan(four, true, &why));
-    EXPECT_NE(why.find("fewer than 5"), std::string::npos) << why;
+    EXPECT_NE(why.find("moins de 5 cases"), std::string::npos) << why;
 }
 
 TEST(FindFixedPlacement, NeedsExactlyOneEmptyCellAndFourVitamins) {

@@ -70,13 +70,20 @@ TEST(ReadPlan, ReadsRowsTopFirstAndIgnoresTrailingText) {
     EXPECT_EQ(CountPellets(plan), 1);
 }
 
-TEST(ReadPlan, RefusesMissingShortAndOutOfRangeFiles) {
+TEST(ReadPlan, RefusesMissingShortAndBadFilesNamingTheBadEntry) {
     struct Case { std::string name, text, reason; };
     const Case cases[] = {
-        {"plan_short.txt", Numbers(335, 1), "335 numbers"},
-        {"plan_range.txt", Numbers(300, 1) + "6 " + Numbers(35, 1), "code 6"},
-        {"plan_negative.txt", "-1 " + Numbers(335, 1), "code -1"},
-        {"plan_words.txt", Numbers(100, 1) + "mur " + Numbers(235, 1), "100 numbers"},
+        {"plan_short.txt", Numbers(335, 1), "ne contient que 335 nombres au lieu de 336"},
+        {"plan_range.txt", Numbers(300, 1) + "6 " + Numbers(35, 1),
+         "l'entree 301 du plan " + ::testing::TempDir() + "plan_range.txt (colonne 6, ligne 14) vaut 6 ; "
+         "les codes vont de 0 a 5"},
+        {"plan_negative.txt", "-1 " + Numbers(335, 1), "l'entree 1 du plan"},
+        {"plan_huge.txt", Numbers(10, 1) + "99999999999999999999 " + Numbers(325, 1),
+         "l'entree 11 du plan"},
+        {"plan_words.txt", Numbers(66, 1) + "mur " + Numbers(269, 1),
+         "l'entree 67 du plan " + ::testing::TempDir() + "plan_words.txt (colonne 3, ligne 3) "
+         "n'est pas un nombre : mur"},
+        {"plan_glued.txt", Numbers(5, 1) + "3x " + Numbers(330, 1), "l'entree 6 du plan"},
     };
     for (const Case& c : cases) {
         std::string path = WriteTemp(c.name, c.text);
@@ -88,5 +95,7 @@ TEST(ReadPlan, RefusesMissingShortAndOutOfRangeFiles) {
     Plan plan;
     std::string why;
     EXPECT_FALSE(ReadPlan(plan, "/nonexistent/plan.txt", &why));
-    EXPECT_NE(why.find("cannot open"), std::string::npos) << why;
+    EXPECT_EQ(why, "impossible d'ouvrir le plan /nonexistent/plan.txt");
+    EXPECT_FALSE(ReadPlan(plan, ::testing::TempDir().c_str(), &why));
+    EXPECT_NE(why.find("est un dossier, pas un fichier"), std::string::npos) << why;
 }

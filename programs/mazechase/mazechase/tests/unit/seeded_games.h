@@ -35,7 +35,8 @@ struct CappedHost : GameHost {
 
 struct Outcome {
     std::string transcript;
-    int score = 0, levels = 0;
+    long long score = 0;
+    int levels = 0;
     long long ticks = 0;
     bool capped = false;  // the cap stopped it: taken as a game that never ends
 };

@@ -20,7 +20,7 @@ struct ConsoleHost : RecordingHost {
     std::ostream& Output() override { return std::cout; }
 };
 
-std::string PlayRandomGame(unsigned int seed, int& score, int& levels) {
+std::string PlayRandomGame(unsigned int seed, long long& score, int& levels) {
     ConsoleHost host;
     SeedGameRandom(seed);
     EXPECT_EQ(PlayGame(score, levels, ShippedPlanFile(), true, false, false, 0, 0, 0, host), 0);
@@ -30,7 +30,8 @@ std::string PlayRandomGame(unsigned int seed, int& score, int& levels) {
 }  // namespace
 
 TEST(RandomGame, TheSameSeedGivesTheSameTranscriptAndEveryAgentIsEnded) {
-    int score1, levels1, score2, levels2, score3, levels3;
+    long long score1, score2, score3;
+    int levels1, levels2, levels3;
     std::string first = PlayRandomGame(2024, score1, levels1);
     std::string second = PlayRandomGame(2024, score2, levels2);
     std::string other = PlayRandomGame(77, score3, levels3);
@@ -107,4 +108,28 @@ TEST(RunStats, AnUnreadablePlanStopsTheSeriesAfterOneMessage) {
     EXPECT_EQ(host.Count("Partie impossible"), 1);
     EXPECT_EQ(host.Count("==== SEQUENCE"), 1);
     EXPECT_EQ(host.Count("**** STATS ****"), 0);
+}
+
+// Version 7 against version 7 from seed 42: in the first game the last pellets
+// lie where a ghost guards them and the player flees for ever. The game ends
+// once neither the score nor the pellet count has changed for StalledTicks
+// ticks, as a game with no lives left ends, and the series goes on to its
+// averages, which count that game.
+TEST(RunStats, AStalledGameEndsWithItsLineAndTheSeriesStillPrintsItsAverages) {
+    ConsoleHost host;
+    SeedGameRandom(42);
+    PlanFile = ShippedPlanFile();
+    RunStats(7, 7, 10, host);
+    PlanFile = "data/plan.txt";
+    const std::string text = host.out.str();
+
+    const std::string stop = "Partie arretee : ni le score ni le nombre de gommes n'ont change depuis " +
+                             std::to_string(StalledTicks) + " tours\n";
+    size_t stopped = text.find(stop);
+    ASSERT_NE(stopped, std::string::npos);
+    EXPECT_EQ(host.Count(stop), 1);
+    EXPECT_LT(stopped, text.find("==== SEQUENCE 1 ===="));
+    EXPECT_NE(text.find(stop + "Nouveau tableau !!!\nGAME OVER !!!!!!!!!!!!!!!\n", stopped), std::string::npos);
+    EXPECT_EQ(host.Count("==== SEQUENCE"), 10);
+    EXPECT_EQ(host.Count("**** STATS ****\nNombre de parties : 10\nScore moyen : "), 1);
 }

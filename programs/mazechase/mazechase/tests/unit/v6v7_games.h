@@ -35,7 +35,8 @@ private:
 
 struct CappedGame {
     bool finished = false;   // false when the cap stopped it
-    int score = 0, levels = 0;
+    long long score = 0;
+    int levels = 0;
     long long ticks = 0;
     std::string transcript;
 };
