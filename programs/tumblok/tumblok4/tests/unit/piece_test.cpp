@@ -104,6 +104,9 @@ TEST(Tumblok4Piece, KeysAreRefusedWhereThePieceCouldNotGoDown) {
         // bottom is above row 12 of column 9 when moved right.
         {"sideways onto a ledge", Bar, 1, 8, 9, ArrowRight, false},
         {"sideways beside the ledge", Bar, 1, 8, 7, ArrowRight, true},
+        // Overlap is not looked at: the standing bar's top cell slides onto
+        // row 10's settled cell, with nothing below any of its cells.
+        {"sideways over a settled cell", Bar, 1, 4, 11, ArrowRight, true},
         {"down onto the stack", Bar, 0, 3, 8, ArrowDown, false},   // row 8 to row 9, above row 10's cell
         {"down onto the floor", Bar, 0, 2, 17, ArrowDown, false},  // row 17 to row 18
         // Turned where a cell below the turned bar lies outside the array.
