@@ -1,0 +1,98 @@
+// metro4: the cheapest route through the Paris metro between two clicked
+// stations, each change of line costing 4, with the line to take on every hop,
+// a report on the console and an itinerary beside the map.
+#include <Vantor.h>
+
+#include <algorithm>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "map_plan.h"
+#include "network_reader.h"
+#include "route.h"
+
+namespace {
+
+const char* const kNetworkFile = "donnees_test2.txt";
+
+const Color LineColours[21] = {
+    Yellow,          Blue,            Color(150, 200, 50), Color(150, 200, 250), Color(200, 30, 150),
+    Color(250, 180, 70), Color(30, 250, 200), Color(245, 180, 220), Color(35, 245, 205), Color(220, 130, 220),
+    Color(180, 240, 160), Color(220, 220, 80), Color(140, 30, 100), Color(30, 150, 20), Color(150, 220, 250),
+    Color(20, 30, 180), Red,             Blue,            Yellow,              Green,
+    Color(220, 110, 200)};
+const Color LabelColour(110, 180, 230);
+
+Color ColourOf(Mark::Colour c) {
+    switch (c) {
+        case Mark::LabelBlue: return LabelColour;
+        case Mark::Red: return Red;
+        case Mark::Black: break;
+    }
+    return Black;
+}
+
+void Draw(const std::vector<Mark>& marks) {
+    for (const Mark& m : marks) {
+        if (m.kind == Mark::Text) DrawString(m.x, m.y, m.text, ColourOf(m.colour));
+        else FillEllipse(m.x, m.y, 13, 13, ColourOf(m.colour));
+    }
+}
+
+// Each link in the colour of each line it carries, the last one on top; then
+// the line names at their termini.
+void DrawNetwork(const std::vector<StationRecord>& stations, const Cells& cells, const std::vector<std::string>& names) {
+    int n = cells.N();
+    for (int i = 0; i < n; i++)
+        for (int j = 0; j < n; j++) {
+            const Cell& cell = cells.At(i, j);
+            if (cell.weight != kLinkWeight) continue;
+            for (const std::string& label : cell.labels) {
+                auto k = std::find(names.begin(), names.end(), LineOfLabel(label));
+                if (k == names.end()) continue;
+                DrawLine(PixelX(stations[i].x), PixelY(stations[i].y), PixelX(stations[j].x), PixelY(stations[j].y),
+                         LineColours[LineColourIndex(static_cast<int>(k - names.begin()))], 4);
+            }
+        }
+    Draw(TerminusLineLabels(stations, names));
+}
+
+void DrawStations(const std::vector<StationRecord>& stations) {
+    for (const StationRecord& s : stations) FillEllipse(PixelX(s.x) - 3, PixelY(s.y) - 3, 7, 7, Black);
+    Draw(TerminusStationLabels(stations));
+}
+
+int ChooseStation(const std::vector<StationRecord>& stations) {
+    int x, y;
+    GetMouse(x, y);
+    return NearestStation(stations, x, y);
+}
+
+}  // namespace
+
+int main() {
+    std::vector<std::string> names = LoadLineNames(kNetworkFile);
+    std::vector<StationRecord> stations = LoadRecords(kNetworkFile);
+    if (stations.empty()) {
+        std::cout << "Aucune station lue dans " << kNetworkFile << ": rien a chercher" << std::endl;
+        return 1;
+    }
+    Cells cells = BuildCells(stations);
+
+    OpenWindow(1200, 800);
+    do {
+        ClearWindow();
+        DrawNetwork(stations, cells, names);
+        DrawStations(stations);
+        DrawString(100, 30, "PARIS : Reseau Metro.", Red);
+        std::cout << "Cliquez point de depart" << std::endl;
+        int departure = ChooseStation(stations);
+        std::cout << "Cliquez point d'arrivee " << std::endl;
+        int arrival = ChooseStation(stations);
+        Route route = BuildRoute(departure, arrival, stations, cells);
+        std::cout << ReportText(stations, departure, arrival, route) << std::flush;
+        Draw(RoutePlan(stations, route));
+    } while (Click() != RightButton);
+    return 0;
+}

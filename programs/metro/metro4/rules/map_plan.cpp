@@ -1,0 +1,84 @@
+#include "map_plan.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace {
+
+int TruncToInt(double v) {
+    if (!(v > INT_MIN)) return INT_MIN;   // NaN too
+    if (v >= INT_MAX) return INT_MAX;
+    return static_cast<int>(v);
+}
+
+}  // namespace
+
+int PixelX(double x) { return TruncToInt(1.5 * x); }
+int PixelY(double y) { return TruncToInt(1.5 * (700 - y)); }
+
+int LineColourIndex(int k) { return k % 21; }
+
+std::vector<Mark> TerminusLineLabels(const std::vector<StationRecord>& stations,
+                                     const std::vector<std::string>& names) {
+    std::vector<Mark> marks;
+    for (const StationRecord& s : stations)
+        for (int l = 0; l < s.labelCount; l++) {
+            if (s.positions[l] != 1) continue;
+            std::string line = LineOfLabel(s.labels[l]);
+            int len = static_cast<int>(line.size());
+            int x = s.x > 500 ? PixelX(s.x) - 4 * len - 5 : PixelX(s.x) - 9 * len - 47;
+            for (const std::string& name : names) {
+                if (name != line) continue;
+                if (s.y > 400) marks.push_back({Mark::Text, Mark::LabelBlue, x, PixelY(s.y) - 20, name});
+                if (s.y < 400) marks.push_back({Mark::Text, Mark::LabelBlue, x, PixelY(s.y), name});
+            }
+        }
+    return marks;
+}
+
+std::vector<Mark> TerminusStationLabels(const std::vector<StationRecord>& stations) {
+    std::vector<Mark> marks;
+    for (const StationRecord& s : stations)
+        for (int l = 0; l < s.labelCount; l++) {
+            if (s.positions[l] != 1) continue;
+            int x = s.x > 500 ? PixelX(s.x) + 7 : PixelX(s.x) - 45;
+            if (s.y > 400) marks.push_back({Mark::Text, Mark::LabelBlue, x, PixelY(s.y) - 20, s.nom});
+            if (s.y < 400) marks.push_back({Mark::Text, Mark::LabelBlue, x, PixelY(s.y), s.nom});
+        }
+    return marks;
+}
+
+std::vector<Mark> RoutePlan(const std::vector<StationRecord>& stations, const Route& route) {
+    std::vector<Mark> m;
+    if (!route.found) return m;
+    const std::vector<int>& r = route.stations;
+    auto text = [&](Mark::Colour c, int x, int y, const std::string& t) { m.push_back({Mark::Text, c, x, y, t}); };
+    auto onMap = [&](int s) { text(Mark::Black, PixelX(stations[s].x) + 7, PixelY(stations[s].y) - 10, stations[s].nom); };
+
+    text(Mark::Red, 900, 20, "Suivez ce trajet:");
+    if (route.count >= 2) {
+        // The first hop's line, and where to take it.
+        text(Mark::Red, 980, 40, "Prenez la ligne");
+        text(Mark::Black, 1083, 40, route.hops[0]);
+        text(Mark::Red, 980, 60, "a");
+        text(Mark::Black, 993, 60, stations[r[0]].nom);
+    }
+    int row = 80;
+    for (int k = 1; k <= route.count - 2; k++) {
+        if (route.hops[k - 1] == route.hops[k]) {
+            text(Mark::Black, 980, row, stations[r[k]].nom);
+        } else {
+            text(Mark::Red, 980, row, "Changez a");
+            text(Mark::Black, 1055, row, stations[r[k]].nom);
+            onMap(r[k]);
+        }
+        row += 20;
+    }
+    text(Mark::Black, 980, 20 * route.count + 40, stations[r.back()].nom);
+    onMap(r.front());
+    onMap(r.back());
+    for (int s : r) m.push_back({Mark::Dot, Mark::Red, PixelX(stations[s].x) - 6, PixelY(stations[s].y) - 6, ""});
+    text(Mark::Red, 980, 720, "BON VOYAGE !");
+    return m;
+}

@@ -1,0 +1,137 @@
+#include "network_reader.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+std::string WithoutLineEnd(const std::string& line) {
+    if (!line.empty() && line.back() == '\r') return line.substr(0, line.size() - 1);
+    return line;
+}
+
+bool IsBlockLine(const std::string& line) { return line.compare(0, 4, "####") == 0; }
+
+bool IsRecord(const std::string& line) { return std::count(line.begin(), line.end(), ':') >= 3; }
+
+std::string LineOfLabel(const std::string& label) { return label.substr(0, label.find(':')); }
+
+std::vector<std::string> ReadLineNames(std::istream& file) {
+    std::vector<std::string> names;
+    std::string raw;
+    while (std::getline(file, raw)) {
+        std::string line = WithoutLineEnd(raw);
+        if (IsBlockLine(line)) continue;
+        std::string name = LineOfLabel(line);
+        if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    }
+    return names;
+}
+
+namespace {
+
+// The number a text starts with, or kNoCoordinate.
+double ReadCoordinate(const std::string& text) {
+    std::istringstream in(text);
+    double value;
+    if (!(in >> value)) return kNoCoordinate;
+    return value;
+}
+
+std::string Between(const std::string& line, size_t from, size_t to) { return line.substr(from + 1, to - from - 1); }
+
+}  // namespace
+
+void ParseRecord(const std::string& line, StationRecord& record) {
+    std::vector<size_t> s;
+    for (size_t i = 0; i < line.size(); i++)
+        if (line[i] == ':') s.push_back(i);
+    size_t k = s.size();
+    record.nom = Between(line, s[1], s[2]);
+    record.labelCount = 1;
+    record.labels = {line.substr(0, s[1])};
+    if (k >= 5) {
+        record.x = ReadCoordinate(Between(line, s[2], s[3]));
+        record.y = ReadCoordinate(Between(line, s[3], s[4]));
+    } else if (k == 4) {
+        // Without a fifth ':' the ordinate runs to the end of the line.
+        record.x = ReadCoordinate(Between(line, s[2], s[3]));
+        record.y = ReadCoordinate(line.substr(s[3] + 1));
+    } else {
+        record.x = record.y = kNoCoordinate;
+    }
+    if (k >= 6) {
+        record.premier = Between(line, s[4], s[5]);
+        record.dernier = line.substr(s[5] + 1);
+    } else {
+        record.premier = "Heure de premier passage inconnue";
+        record.dernier = "Heure de dernier passage inconnue";
+    }
+}
+
+std::vector<StationRecord> ReadRecords(std::istream& file) {
+    std::vector<StationRecord> records;
+    int position = 0;
+    std::string raw;
+    while (std::getline(file, raw)) {
+        std::string line = WithoutLineEnd(raw);
+        if (IsBlockLine(line)) {
+            position = 0;
+            continue;
+        }
+        if (!IsRecord(line)) continue;
+        position++;
+        size_t first = line.find(':'), second = line.find(':', first + 1);
+        std::string label = line.substr(0, second);
+        std::string name = line.substr(second + 1, line.find(':', second + 1) - second - 1);
+        auto found = std::find_if(records.begin(), records.end(),
+                                  [&](const StationRecord& r) { return r.nom == name; });
+        if (found != records.end()) {
+            found->labels.push_back(label);
+            found->positions.push_back(position);
+            found->labelCount++;
+        } else {
+            StationRecord record;
+            ParseRecord(line, record);
+            record.index = static_cast<int>(records.size());
+            record.positions = {position};
+            records.push_back(record);
+        }
+    }
+    return records;
+}
+
+std::vector<std::string> LoadLineNames(const std::string& fileName) {
+    std::ifstream file(fileName);
+    return ReadLineNames(file);
+}
+
+std::vector<StationRecord> LoadRecords(const std::string& fileName) {
+    std::ifstream file(fileName);
+    return ReadRecords(file);
+}
+
+Cells BuildCells(const std::vector<StationRecord>& stations) {
+    int n = static_cast<int>(stations.size());
+    Cells cells(n);
+    // Every occurrence by its label and position, so that the occurrences that
+    // follow one are found without comparing every pair of stations.
+    std::map<std::pair<std::string, int>, std::vector<int>> occurrences;
+    for (int j = 0; j < n; j++)
+        for (int m = 0; m < stations[j].labelCount; m++)
+            occurrences[{stations[j].labels[m], stations[j].positions[m]}].push_back(j);
+    for (int i = 0; i < n; i++)
+        for (int l = 0; l < stations[i].labelCount; l++) {
+            auto next = occurrences.find({stations[i].labels[l], stations[i].positions[l] + 1});
+            if (next == occurrences.end()) continue;
+            for (int j : next->second) {
+                if (j == i) continue;
+                Cell& cell = cells.At(i, j);
+                cell.labels.push_back(stations[i].labels[l]);
+                cell.labelCount++;
+                cell.weight = kLinkWeight;
+            }
+        }
+    for (int i = 0; i < n; i++) cells.At(i, i).weight = 0;
+    return cells;
+}
