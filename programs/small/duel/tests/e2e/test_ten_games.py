@@ -3,6 +3,7 @@ the discs drawn, a known miss shows "PERDU!" only after its 12.5 seconds, then
 the right player and, in the nine games after it, the left player win with
 clicks found by the duel's own rules; each game shows the discs those rules
 give, and the closing click ends the program with code 0."""
+import threading
 import time
 
 from vantor_e2e import XSession, main_guard, run_dir
@@ -51,7 +52,14 @@ def test():
         miss = next(c for c in [(0, 0), (0, 511), (20, 480), (30, 30), (200, 511), (0, 256)]
                     if not shot(seed, 0, 0, *c)[0])
         clicked = click(*miss)
+        # The hitting clicks are looked for while the miss flies.
+        turns = [(0, 1)] + [(g, 0) for g in range(1, 10)]
+        aims = {}
+        search = threading.Thread(target=lambda: aims.update({t: hitting_click(seed, *t) for t in turns}))
+        search.start()
         time.sleep(11.5)
+        search.join(timeout=60)
+        assert len(aims) == len(turns)
         assert not result_text(x.screenshot(), origin), "a result before the flight's end"
         shot_ = wait_result(x, origin, timeout=8)
         assert time.time() - clicked >= 12.5
@@ -59,12 +67,13 @@ def test():
         assert discs_shown(shot_, origin, games[0])
 
         # The right player's turn, then every game's first turn: a hit.
-        for game, shooter in [(0, 1)] + [(g, 0) for g in range(1, 10)]:
+        for game, shooter in turns:
             click(5, 505 if game % 2 else 5)
             shot_ = x.wait_until(lambda s: board_shown(s, origin, shooter) and discs_shown(s, origin, games[game]),
                                  timeout=5, what="board of game %d" % game)
-            cx, cy, steps = hitting_click(seed, game, shooter)
+            cx, cy, steps = aims[(game, shooter)]
             clicked = click(cx, cy)
+            time.sleep(max(0.0, steps // 50 * 0.05 - 0.3))  # screenshots only near the flight's end
             shot_ = wait_result(x, origin, timeout=steps / 50 * 0.05 + 8)
             gagne = result_text(shot_, origin)
             assert gagne != perdu, game
