@@ -1,0 +1,77 @@
+// metro5: the route of fewest links through the Paris metro between two
+// clicked stations, its station names written on the map. The network is read
+// from its file again in every cycle.
+#include <Vantor.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "network.h"
+#include "search.h"
+
+namespace {
+
+const char* const kNetworkFile = "metrographQD.txt";
+
+// Reads the network, drawing the stations and then the links as they are read.
+void LoadAndDraw(Network& network) {
+    std::ifstream stationPass(kNetworkFile), linkPass(kNetworkFile);
+    if (!stationPass.is_open()) std::cout << "erreur" << std::endl;
+    std::vector<LinkStroke> strokes;
+    if (LoadNetwork(stationPass, linkPass, network, strokes) == LoadResult::TooManyStations) {
+        std::cerr << "Plus de " << kSlots << " stations dans " << kNetworkFile << std::endl;
+        std::exit(1);
+    }
+    for (const Station& s : network.stations)
+        if (IsPlaced(s)) FillEllipse(WindowX(s) - 4, WindowY(s) - 4, 9, 9, Red);
+    for (const LinkStroke& link : strokes) {
+        const Station& a = network.stations[link.from];
+        const Station& b = network.stations[link.to];
+        DrawLine(WindowX(a), WindowY(a), WindowX(b), WindowY(b), Blue, 2);
+    }
+}
+
+int ChooseStation(const Network& network) {
+    int x, y;
+    GetMouse(x, y);
+    return NearestStation(network, x, y);
+}
+
+}  // namespace
+
+int main() {
+    OpenWindow(900, 900);
+    do {
+        ClearWindow();
+        Network* network = new Network();
+        LoadAndDraw(*network);
+
+        std::cout << "Cliquez point de depart" << std::endl;
+        int departure = ChooseStation(*network);
+        std::cout << "Cliquez point d'arrivee " << std::endl;
+        int arrival = ChooseStation(*network);
+        std::cout << departure << std::endl;
+        std::cout << arrival << std::endl;
+
+        std::string console;
+        std::vector<int> route = Dijkstra(*network, departure, arrival, console);
+        std::cout << console;
+        for (int s : route) std::cout << network->stations[s].nom << std::endl;
+        bool allPlaced = true;
+        for (int s : route) allPlaced = allPlaced && network->stations[s].x != 0;
+        if (allPlaced)
+            for (int s : route) {
+                const Station& st = network->stations[s];
+                DrawString(WindowX(st), WindowY(st), st.nom, Black);
+            }
+
+        std::cout << "cliquez pour recommencer (clic droit pour arreter)" << std::endl;
+        delete network;
+    } while (Click() != RightButton);
+
+    TerminateVantor(true);
+    return 0;
+}
