@@ -1,5 +1,3 @@
-#include <Vantor.h>
-
 #include "bar_display.h"
 
 #include <iostream>

@@ -1,6 +1,8 @@
 // The bars in the window: every read lights a bar in yellow for a moment,
 // every exchange redraws the two bars, each followed by a short pause.
 #pragma once
+#include <Vantor.h>
+
 #include <vector>
 
 #include "bar_geometry.h"
