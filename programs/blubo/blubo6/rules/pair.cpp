@@ -55,7 +55,8 @@ bool PairInColumns(const Blob& d, const Blob& e) {
 }
 
 bool BlobCanFall(const Blob& blob, const Field& field) {
-    if (blob.y >= FloorRow || blob.y < -1) return false;
+    // Nothing lies below the floor row; the place is tested before the cell is read.
+    if (blob.y >= FloorRow || !Field::Inside(blob.x, blob.y + 1)) return false;
     return !field.Occupied(blob.x, blob.y + 1);
 }
 

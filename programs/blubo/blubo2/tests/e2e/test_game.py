@@ -44,6 +44,14 @@ def test():
         x.key("Right")
         x.wait_until(pair_in([2], upright), timeout=5, what="the upright pair one column right")
 
+        # One space press is two key events, each one row down; falling on its own
+        # the pair takes a second a row.
+        top = min(r for _, r in blobs(x.screenshot()))
+        start = time.time()
+        x.key("space", "space")
+        x.wait_until(lambda s: len(blobs(s)) == 2 and min(r for _, r in blobs(s)) - top - (time.time() - start) >= 2,
+                     timeout=5, what="the pair hurried down by the space bar")
+
         # The space bar hurries the pairs down into columns 2 and 3 until the top is taken.
         lost = lambda s: all(body(s, c, r) == BLACK for c in range(6) for r in (0, 5, 11))
         deadline = time.time() + 60

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 #include "board_text.h"
+#include "groups.h"
 #include "pair.h"
 
 namespace {
@@ -113,4 +114,15 @@ TEST(Blubo2Spawn, TheGameGoesOnWhileBothSpawnCellsAreEmpty) {
     EXPECT_TRUE(PairSpawnFree(board, spawn));
     board.Set(3, 0, 4);
     EXPECT_FALSE(PairSpawnFree(board, spawn));
+}
+
+TEST(Blubo2FallOrLand, APairLandedAcrossAStepSplitsWhenTheBoardSettles) {
+    BlobGrid board = GridFromBottom({"......", "......", "...5.."});
+    Pair pair{2, 9, 3, 9, 1, 2};
+    bool landed = false;
+    FallOrLand(pair, board, landed);
+    FallOrLand(pair, board, landed);
+    ASSERT_TRUE(landed);
+    ApplyGravity(board);
+    EXPECT_EQ(BottomRows(board, 3), (std::vector<std::string>{"......", "...2..", "..15.."}));
 }

@@ -81,6 +81,7 @@ TEST(Blubo6Fall, TheFloorAndBlobsStopTheFallAndRowTwelveHasNoCellBelow) {
     EXPECT_FALSE(BlobCanFall(At(2, 10), field));
     EXPECT_FALSE(BlobCanFall(At(3, 11), field));  // on the floor
     EXPECT_FALSE(BlobCanFall(At(3, 12), field));  // the floor row itself: nothing below it is read
+    EXPECT_FALSE(BlobCanFall(At(6, 5), field));   // off the columns: no cell is read
     EXPECT_FALSE(PairCanFall(At(3, 10), At(2, 10), field));
     EXPECT_TRUE(PairCanFall(At(3, 9), At(3, 10), field));
 }
