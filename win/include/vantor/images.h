@@ -2,7 +2,8 @@
 //
 // The format comes from the file's name. Loaders allocate the arrays with new[];
 // free them with delete[]. Every call returns false, after printing why, when
-// it fails; the arrays are then null. These calls need no window.
+// it fails; the arrays are then null. Pictures of more than 16384 pixels on a
+// side or 67108864 pixels in all are refused. These calls need no window.
 #pragma once
 #include "types.h"
 

@@ -10,6 +10,8 @@
 #include "core/report.h"
 #include "core/state.h"
 #include "core/toolkit.h"
+#include "draw/far_arguments.h"
+#include "draw/image_part.h"
 #include "view3d/page_meshes.h"
 #include "vantor/draw2d.h"
 
@@ -70,26 +72,33 @@ void DrawOnActivePage(const std::function<Rect(PixelBuffer&)>& draw) {
 }
 
 void DrawLine(int x1, int y1, int x2, int y2, const Color& col, int penWidth, bool xorMode) {
-    DrawAndRepaint([&](PixelBuffer& b) {
-        return RasterLine(b, Sane(x1), Sane(y1), Sane(x2), Sane(y2), col, penWidth, xorMode);
-    });
+    if (!FarSegment(x1, y1, x2, y2)) {
+        // Nothing of it can be seen: only the checks run.
+        Check2D();
+        return;
+    }
+    DrawAndRepaint([&](PixelBuffer& b) { return RasterLine(b, x1, y1, x2, y2, col, penWidth, xorMode); });
 }
 
 void DrawRect(int x, int y, int w, int h, const Color& col, int penWidth, bool xorMode) {
-    DrawAndRepaint([&](PixelBuffer& b) { return RasterRect(b, Sane(x), Sane(y), Sane(w), Sane(h), col, penWidth, xorMode); });
+    FarSpan(x, w), FarSpan(y, h);
+    DrawAndRepaint([&](PixelBuffer& b) { return RasterRect(b, x, y, w, h, col, penWidth, xorMode); });
 }
 
 void FillRect(int x, int y, int w, int h, const Color& col, bool xorMode) {
-    DrawAndRepaint([&](PixelBuffer& b) { return RasterFillRect(b, Sane(x), Sane(y), Sane(w), Sane(h), col, xorMode); });
+    FarSpan(x, w), FarSpan(y, h);
+    DrawAndRepaint([&](PixelBuffer& b) { return RasterFillRect(b, x, y, w, h, col, xorMode); });
 }
 
 void DrawEllipse(int x, int y, int w, int h, const Color& col, int penWidth, bool xorMode) {
+    FarSpan(x, w), FarSpan(y, h);
     DrawAndRepaint(
-        [&](PixelBuffer& b) { return RasterEllipse(b, Sane(x), Sane(y), Sane(w), Sane(h), col, penWidth, xorMode); });
+        [&](PixelBuffer& b) { return RasterEllipse(b, x, y, w, h, col, penWidth, xorMode); });
 }
 
 void FillEllipse(int x, int y, int w, int h, const Color& col, bool xorMode) {
-    DrawAndRepaint([&](PixelBuffer& b) { return RasterFillEllipse(b, Sane(x), Sane(y), Sane(w), Sane(h), col, xorMode); });
+    FarSpan(x, w), FarSpan(y, h);
+    DrawAndRepaint([&](PixelBuffer& b) { return RasterFillEllipse(b, x, y, w, h, col, xorMode); });
 }
 
 void DrawPoint(int x, int y, const Color& col, bool xorMode) {
@@ -98,14 +107,14 @@ void DrawPoint(int x, int y, const Color& col, bool xorMode) {
 
 static std::vector<IntPoint2> Points(const int xs[], const int ys[], int n) {
     std::vector<IntPoint2> pts;
-    for (int i = 0; xs && ys && i < n; ++i) pts.emplace_back(Sane(xs[i]), Sane(ys[i]));
-    return pts;
+    for (int i = 0; xs && ys && i < n; ++i) pts.emplace_back(xs[i], ys[i]);
+    return FarPolygon(pts);
 }
 
 static std::vector<IntPoint2> Points(const IntPoint2 p[], int n) {
     std::vector<IntPoint2> pts;
-    for (int i = 0; p && i < n; ++i) pts.emplace_back(Sane(p[i].x), Sane(p[i].y));
-    return pts;
+    for (int i = 0; p && i < n; ++i) pts.push_back(p[i]);
+    return FarPolygon(pts);
 }
 
 void DrawPoly(const int xs[], const int ys[], int n, const Color& col, int penWidth, bool xorMode) {
@@ -137,16 +146,17 @@ void DrawString(int x, int y, const char* s, const Color& col, bool xorMode) {
 void PutColorImage(int x, int y, const unsigned char r[], const unsigned char g[], const unsigned char b[], int w,
                    int h, bool xorMode) {
     if (!Check2D() || !r || !g || !b || w <= 0 || h <= 0) return;
-    std::vector<uint32_t> px(size_t(w) * size_t(h));
-    for (size_t i = 0; i < px.size(); ++i) px[i] = (uint32_t(r[i]) << 16) | (uint32_t(g[i]) << 8) | b[i];
-    DrawOnActivePage([&](PixelBuffer& buf) { return RasterImage(buf, Sane(x), Sane(y), px.data(), w, h, xorMode); });
+    DrawOnActivePage([&](PixelBuffer& buf) {
+        return PutVisiblePart(buf, Sane(x), Sane(y), w, h, xorMode,
+                              [&](size_t i) { return (uint32_t(r[i]) << 16) | (uint32_t(g[i]) << 8) | b[i]; });
+    });
 }
 
 void PutColorImage(int x, int y, const Color rgb[], int w, int h, bool xorMode) {
     if (!Check2D() || !rgb || w <= 0 || h <= 0) return;
-    std::vector<uint32_t> px(size_t(w) * size_t(h));
-    for (size_t i = 0; i < px.size(); ++i) px[i] = PackColor(rgb[i]);
-    DrawOnActivePage([&](PixelBuffer& buf) { return RasterImage(buf, Sane(x), Sane(y), px.data(), w, h, xorMode); });
+    DrawOnActivePage([&](PixelBuffer& buf) {
+        return PutVisiblePart(buf, Sane(x), Sane(y), w, h, xorMode, [&](size_t i) { return PackColor(rgb[i]); });
+    });
 }
 
 void PutGreyImage(int x, int y, const unsigned char g[], int w, int h, bool xorMode) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "draw/draw2d_internal.h"
+#include "draw/image_part.h"
 #include "vantor/offscreen.h"
 
 namespace {
@@ -48,19 +49,16 @@ int OffscreenBitmap::Height() const { return shared ? shared->pixels.h : 0; }
 
 void OffscreenBitmap::PutColorImage(int x, int y, const Color rgb[], int w, int h) {
     if (!CheckStarted() || !shared || !rgb || w <= 0 || h <= 0) return;
-    std::vector<uint32_t> px(size_t(w) * size_t(h));
-    for (size_t i = 0; i < px.size(); ++i) px[i] = PackColor(rgb[i]);
     std::lock_guard<std::recursive_mutex> lock(GuiLock());
-    RasterImage(shared->pixels, x, y, px.data(), w, h, false);
+    PutVisiblePart(shared->pixels, x, y, w, h, false, [&](size_t i) { return PackColor(rgb[i]); });
 }
 
 void OffscreenBitmap::PutColorImage(int x, int y, const unsigned char r[], const unsigned char g[],
                                     const unsigned char b[], int w, int h) {
     if (!CheckStarted() || !shared || !r || !g || !b || w <= 0 || h <= 0) return;
-    std::vector<uint32_t> px(size_t(w) * size_t(h));
-    for (size_t i = 0; i < px.size(); ++i) px[i] = (uint32_t(r[i]) << 16) | (uint32_t(g[i]) << 8) | b[i];
     std::lock_guard<std::recursive_mutex> lock(GuiLock());
-    RasterImage(shared->pixels, x, y, px.data(), w, h, false);
+    PutVisiblePart(shared->pixels, x, y, w, h, false,
+                   [&](size_t i) { return (uint32_t(r[i]) << 16) | (uint32_t(g[i]) << 8) | b[i]; });
 }
 
 void OffscreenBitmap::PutGreyImage(int x, int y, const unsigned char g[], int w, int h) {

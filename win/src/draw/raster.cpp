@@ -7,9 +7,13 @@
 Rect Union(const Rect& a, const Rect& b) {
     if (a.Empty()) return b;
     if (b.Empty()) return a;
-    int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-    int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
-    return Rect(x0, y0, x1 - x0, y1 - y0);
+    // In long, and cut far outside any picture: a rectangle may lie near the
+    // int limits (a point drawn far away).
+    const long far = 1L << 29;
+    long x0 = std::max(std::min<long>(a.x, b.x), -far), y0 = std::max(std::min<long>(a.y, b.y), -far);
+    long x1 = std::min(std::max(long(a.x) + a.w, long(b.x) + b.w), far);
+    long y1 = std::min(std::max(long(a.y) + a.h, long(b.y) + b.h), far);
+    return Rect(int(x0), int(y0), int(std::max(x1 - x0, 0L)), int(std::max(y1 - y0, 0L)));
 }
 
 Rect ClipTo(const Rect& r, int w, int h) {

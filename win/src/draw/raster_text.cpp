@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "draw/raster.h"
 
@@ -14,6 +15,10 @@ namespace {
 
 // The default font: "Sans", 10 points at 96 dots per inch.
 const double kFontPixels = 10.0 * 96.0 / 72.0;
+
+// The largest text box reported: far beyond any window, small enough that the
+// touched rectangle's sums stay inside an int.
+const double kMaxExtent = double(1 << 28);
 
 // cairo draws nothing for invalid UTF-8: keep what is valid, '?' for the rest.
 std::string ValidUtf8(const char* s) {
@@ -46,6 +51,48 @@ void SetFont(cairo_t* cr) {
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
 }
 
+// cairo places letters in fixed point, exact within +-2^23 pixels: letters
+// further away would land in the wrong place.
+const double kReach = double(1 << 22);
+
+// Advance of the first n bytes of s (whole letters), in whole pixels with
+// hinted metrics.
+double Advance(cairo_t* cr, const std::string& s, size_t n) {
+    cairo_text_extents_t te;
+    cairo_text_extents(cr, s.substr(0, n).c_str(), &te);
+    return te.x_advance;
+}
+
+// Of a very wide text starting at start in a mask width wide, the letters
+// that can reach the mask; start moves to where the first of them begins.
+// The letters cut off lie a margin beyond either edge, wider than any letter
+// reaches past its advance.
+std::string VisibleLetters(cairo_t* cr, const std::string& s, double& start, int width) {
+    const double margin = 64;
+    std::vector<size_t> letters;  // byte offsets where letters start, plus the end
+    for (size_t i = 0; i < s.size(); ++i)
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) letters.push_back(i);
+    letters.push_back(s.size());
+    // The most letters that end before the left margin (advances only grow).
+    size_t lo = 0, hi = letters.size() - 1;
+    while (lo < hi) {
+        size_t mid = lo + (hi - lo + 1) / 2;
+        if (start + Advance(cr, s, letters[mid]) <= -margin) lo = mid;
+        else hi = mid - 1;
+    }
+    size_t first = lo;
+    double shift = Advance(cr, s, letters[first]);
+    // The fewest letters from there that pass the right margin.
+    lo = first, hi = letters.size() - 1;
+    while (lo < hi) {
+        size_t mid = lo + (hi - lo) / 2;
+        if (start + Advance(cr, s, letters[mid]) > width + margin) hi = mid;
+        else lo = mid + 1;
+    }
+    start += shift;
+    return s.substr(letters[first], letters[lo] - letters[first]);
+}
+
 }  // namespace
 
 Rect RasterText(PixelBuffer& b, int x, int y, const char* text, const Color& c) {
@@ -63,17 +110,26 @@ Rect RasterText(PixelBuffer& b, int x, int y, const char* text, const Color& c) 
     cairo_destroy(pc);
     cairo_surface_destroy(probe);
 
-    int width = std::max(1, int(std::ceil(std::max(te.x_advance, te.x_bearing + te.width))) + 1);
-    int height = std::max(1, int(std::ceil(fe.height)));
+    // A text can be far wider than any surface cairo makes (32767 pixels): the
+    // mask covers only the part of the text's box that lands in the buffer,
+    // and the text is drawn shifted by whole pixels so that each letter gets
+    // exactly the pixels it would get in a mask of the whole box.
+    int width = std::max(1, int(std::ceil(std::min(std::max(te.x_advance, te.x_bearing + te.width), kMaxExtent))) + 1);
+    int height = std::max(1, int(std::ceil(std::min(fe.height, kMaxExtent))));
     Rect touched(x, y, width, height);
     Rect clip = ClipTo(touched, b.w, b.h);
     if (clip.Empty()) return touched;
 
-    // Draw the text as a mask the size of its box, then copy the covered pixels.
-    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
+    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, clip.w, clip.h);
+    if (cairo_surface_status(mask) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(mask);
+        return touched;
+    }
     cairo_t* cr = cairo_create(mask);
     SetFont(cr);
-    cairo_move_to(cr, 0, std::round(fe.ascent));
+    double start = double(x) - clip.x;
+    if (te.x_advance > kReach) s = VisibleLetters(cr, s, start, clip.w);
+    cairo_move_to(cr, start, double(y) - clip.y + std::round(fe.ascent));
     cairo_show_text(cr, s.c_str());
     cairo_destroy(cr);
     cairo_surface_flush(mask);
@@ -81,9 +137,10 @@ Rect RasterText(PixelBuffer& b, int x, int y, const char* text, const Color& c) 
     const unsigned char* data = cairo_image_surface_get_data(mask);
     int stride = cairo_image_surface_get_stride(mask);
     uint32_t col = PackColor(c);
-    for (int j = clip.y; j < clip.y + clip.h; ++j)
-        for (int i = clip.x; i < clip.x + clip.w; ++i)
-            if (data[(j - y) * stride + (i - x)] >= 128) b.pixels[size_t(j) * size_t(b.w) + size_t(i)] = col;
+    for (int j = 0; data && j < clip.h; ++j)
+        for (int i = 0; i < clip.w; ++i)
+            if (data[size_t(j) * size_t(stride) + size_t(i)] >= 128)
+                b.pixels[size_t(clip.y + j) * size_t(b.w) + size_t(clip.x + i)] = col;
     cairo_surface_destroy(mask);
     return touched;
 }

@@ -8,18 +8,33 @@
 
 #include <Magick++.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <cerrno>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <initializer_list>
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
 using Bytes = std::unique_ptr<unsigned char[]>;
+
+// The largest picture a loader accepts: a side of 16384 pixels and 64 Mi
+// pixels in all (a 256 MiB array of four bytes a pixel). Beyond that a file is
+// refused before any pixel is decoded, whatever its header claims.
+const long kMaxSide = 16384;
+const long kMaxPixels = 1L << 26;
 
 // The image library must be initialised once before its first use; only the
 // user thread makes image calls, so a plain flag is enough.
@@ -28,6 +43,10 @@ bool magickInitialized = false;
 void EnsureMagick() {
     if (!magickInitialized) {
         Magick::InitializeMagick(nullptr);
+        // The same bound inside the image library, on machines whose policy
+        // allows more: its decoders then stop at the header too.
+        if (Magick::ResourceLimits::width() > MagickCore::MagickSizeType(kMaxSide)) Magick::ResourceLimits::width(kMaxSide);
+        if (Magick::ResourceLimits::height() > MagickCore::MagickSizeType(kMaxSide)) Magick::ResourceLimits::height(kMaxSide);
         magickInitialized = true;
     }
 }
@@ -38,32 +57,194 @@ void ReportFailure(const std::exception& e) {
     std::fflush(stderr);
 }
 
+// A picture the library refuses, with the reason in its own words.
+struct Refusal : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+void ReportRefusal(const char* file, const std::string& reason) {
+    if (file)
+        std::fprintf(stderr, "Vantor Error: cannot load the picture \"%s\": %s\n", file, reason.c_str());
+    else
+        std::fprintf(stderr, "Vantor Error: cannot load a picture: %s\n", reason.c_str());
+    std::fflush(stderr);
+}
+
+bool Oversized(long w, long h) { return w > kMaxSide || h > kMaxSide || w * h > kMaxPixels; }
+
+// A saver's size is checked before its arrays are read: a wrong size must not
+// make it read far past them.
 size_t PixelCount(int w, int h) {
     if (w <= 0 || h <= 0) throw std::invalid_argument("image size must be positive");
+    if (Oversized(w, h))
+        throw std::invalid_argument("image size too large: " + std::to_string(w) + " x " + std::to_string(h) +
+                                    " pixels (at most " + std::to_string(kMaxSide) + " on a side and " +
+                                    std::to_string(kMaxPixels) + " in all)");
     return static_cast<size_t>(w) * static_cast<size_t>(h);
 }
 
-// Reads a file and exports all of its pixels as interleaved bytes with the given
-// map ("RGB" or "RGBA"), into a new array of channels * w * h bytes.
-Bytes ReadInterleaved(const char* file, const char* map, size_t channels, int& w, int& h) {
-    if (!file) throw std::invalid_argument("no file name given");
-    EnsureMagick();
-    Magick::Image image;
+std::string TooLarge(long w, long h) {
+    return "the picture is too large: " + std::to_string(w) + " x " + std::to_string(h) + " pixels (at most " +
+           std::to_string(kMaxSide) + " on a side and " + std::to_string(kMaxPixels) + " in all)";
+}
+
+// What a file's first bytes say of it: whether they begin a picture format
+// the bundle uses, and the size its header declares (-1 when unknown).
+struct Header {
+    bool known = false;
+    long w = -1, h = -1;
+};
+
+long Le16(const unsigned char* p) { return p[0] | (p[1] << 8); }
+long Be16(const unsigned char* p) { return (p[0] << 8) | p[1]; }
+long Be32(const unsigned char* p) { return (long(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3]; }
+long Le32(const unsigned char* p) { return long(int32_t(uint32_t(p[0]) | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24))); }
+
+Header ReadHeader(const char* file) {
+    Header hd;
+    std::vector<unsigned char> b(256 * 1024);
+    FILE* f = std::fopen(file, "rb");
+    if (!f) return hd;
+    size_t n = std::fread(b.data(), 1, b.size(), f);
+    std::fclose(f);
+    const unsigned char* p = b.data();
+    if (n >= 8 && std::memcmp(p, "\x89PNG\r\n\x1a\n", 8) == 0) {
+        hd.known = true;
+        if (n >= 24 && std::memcmp(p + 12, "IHDR", 4) == 0) hd.w = Be32(p + 16), hd.h = Be32(p + 20);
+    } else if (n >= 6 && (std::memcmp(p, "GIF87a", 6) == 0 || std::memcmp(p, "GIF89a", 6) == 0)) {
+        hd.known = true;
+        if (n >= 10) hd.w = Le16(p + 6), hd.h = Le16(p + 8);
+    } else if (n >= 2 && p[0] == 'B' && p[1] == 'M') {
+        hd.known = true;
+        if (n >= 26 && Le32(p + 14) >= 40) hd.w = std::labs(Le32(p + 18)), hd.h = std::labs(Le32(p + 22));
+        else if (n >= 22 && Le32(p + 14) == 12) hd.w = Le16(p + 18), hd.h = Le16(p + 20);
+    } else if (n >= 3 && p[0] == 'P' && p[1] >= '1' && p[1] <= '6' && std::isspace(p[2])) {
+        hd.known = true;
+        // Width and height: the first two numbers, '#' starting a comment.
+        long v[2] = {-1, -1};
+        size_t i = 2;
+        for (int k = 0; k < 2 && i < n; ++k) {
+            while (i < n && (std::isspace(p[i]) || p[i] == '#')) {
+                if (p[i] == '#')
+                    while (i < n && p[i] != '\n') ++i;
+                else
+                    ++i;
+            }
+            if (i >= n || !std::isdigit(p[i])) break;
+            long x = 0;
+            while (i < n && std::isdigit(p[i]) && x < (1L << 40)) x = 10 * x + (p[i++] - '0');
+            v[k] = x;
+        }
+        if (v[1] >= 0) hd.w = v[0], hd.h = v[1];
+    } else if (n >= 3 && p[0] == 0xFF && p[1] == 0xD8 && p[2] == 0xFF) {
+        hd.known = true;
+        // The first start-of-frame segment holds the size.
+        for (size_t i = 2; i + 9 <= n;) {
+            if (p[i] != 0xFF) break;
+            unsigned m = p[i + 1];
+            if (m == 0xFF) {
+                ++i;
+                continue;
+            }
+            if (m == 0x01 || (m >= 0xD0 && m <= 0xD8)) {
+                i += 2;
+                continue;
+            }
+            if (m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC) {
+                hd.h = Be16(p + i + 5), hd.w = Be16(p + i + 7);
+                break;
+            }
+            i += 2 + Be16(p + i + 2);
+        }
+    }
+    return hd;
+}
+
+// Why the image library could not read a file, in this library's words.
+std::string ReasonOf(const Magick::Exception& e, const Header& hd, bool pictureSeen) {
+    std::string what = e.what();
+    if (dynamic_cast<const Magick::ErrorResourceLimit*>(&e) || dynamic_cast<const Magick::WarningResourceLimit*>(&e) ||
+        what.find("exceeds limit") != std::string::npos || what.find("memory allocation failed") != std::string::npos)
+        return "the picture is too large for the image library";
+    if (hd.known || pictureSeen) return "the picture is damaged or cut short";
+    return "the image library does not recognise it as a picture";
+}
+
+// A failure already reported in the image library's own words.
+struct Reported {};
+
+// Asks the image library for the picture. A file it cannot open, or whose
+// format it does not know, is reported in its own words; every other failure
+// becomes a Refusal with this library's reason.
+void ReadChecked(Magick::Image& image, const char* file, const Header& hd, bool ping) {
     try {
-        image.read(file);
-    } catch (const Magick::Warning&) {
+        if (ping) image.ping(file);
+        else image.read(file);
+    } catch (const Magick::Warning& e) {
         // A harmless warning (an odd colour profile, say) does not turn a
         // readable picture into a failure; a warning with no picture (a
         // truncated file the decoder gave up on) is one.
-        if (image.columns() == 0 || image.rows() == 0) throw;
+        if (image.columns() > 0 && image.rows() > 0) return;
+        throw Refusal(ReasonOf(e, hd, !ping));
+    } catch (const Magick::ErrorBlob& e) {
+        ReportFailure(e);
+        throw Reported();
+    } catch (const Magick::ErrorMissingDelegate& e) {
+        ReportFailure(e);
+        throw Reported();
+    } catch (const Magick::Exception& e) {
+        throw Refusal(ReasonOf(e, hd, !ping));
     }
-    int cols = static_cast<int>(image.columns());
-    int rows = static_cast<int>(image.rows());
-    Bytes pixels(new unsigned char[channels * PixelCount(cols, rows)]);
+}
+
+// Reads a file and exports all of its pixels as interleaved bytes with the given
+// map ("RGB" or "RGBA"), into a new array of channels * w * h bytes. The file is
+// looked at first, so that a folder, an empty file or a header that claims an
+// enormous picture is refused with its reason before anything is decoded.
+Bytes ReadInterleaved(const char* file, const char* map, size_t channels, int& w, int& h) {
+    if (!file) throw Refusal("no file name given");
+    EnsureMagick();
+    struct stat st;
+    bool found = stat(file, &st) == 0;  // else the image library says why it cannot open it
+    if (found && S_ISDIR(st.st_mode)) throw Refusal("it is a folder, not a file");
+    if (found && !S_ISREG(st.st_mode)) throw Refusal("it is not a regular file");
+    if (found && st.st_size == 0) throw Refusal("the file is empty");
+    Header hd = found ? ReadHeader(file) : Header();
+    if (hd.w >= 0 && hd.h >= 0 && Oversized(hd.w, hd.h)) throw Refusal(TooLarge(hd.w, hd.h));
+
+    Magick::Image image;
+    ReadChecked(image, file, hd, true);
+    long cols = static_cast<long>(image.columns()), rows = static_cast<long>(image.rows());
+    if (cols <= 0 || rows <= 0) throw Refusal("the picture has no pixels");
+    if (Oversized(cols, rows)) throw Refusal(TooLarge(cols, rows));
+    ReadChecked(image, file, hd, false);
+    cols = static_cast<long>(image.columns());
+    rows = static_cast<long>(image.rows());
+    if (cols <= 0 || rows <= 0) throw Refusal("the picture has no pixels");
+    if (Oversized(cols, rows)) throw Refusal(TooLarge(cols, rows));
+
+    Bytes pixels(new unsigned char[channels * PixelCount(int(cols), int(rows))]);
     image.write(0, 0, cols, rows, map, Magick::CharPixel, pixels.get());
-    w = cols;
-    h = rows;
+    w = int(cols);
+    h = int(rows);
     return pixels;
+}
+
+// Runs one loader's work; a failure is reported and gives false.
+template <typename Work>
+bool Load(const char* file, Work work) {
+    try {
+        work();
+        return true;
+    } catch (const Reported&) {
+    } catch (const Refusal& r) {
+        ReportRefusal(file, r.what());
+    } catch (const std::bad_alloc&) {
+        ReportRefusal(file, "there is not enough memory for it");
+    } catch (const std::exception& e) {
+        ReportFailure(e);
+    }
+    return false;
 }
 
 // The image library falls back to its own private format when it does not know
@@ -111,7 +292,7 @@ void ClearOutputs(int& w, int& h, Pointers*&... arrays) {
 }  // namespace
 
 bool LoadColorImage(const char* file, unsigned char*& r, unsigned char*& g, unsigned char*& b, int& w, int& h) {
-    try {
+    bool ok = Load(file, [&] {
         int cols, rows;
         Bytes rgb = ReadInterleaved(file, "RGB", 3, cols, rows);
         size_t n = PixelCount(cols, rows);
@@ -126,17 +307,14 @@ bool LoadColorImage(const char* file, unsigned char*& r, unsigned char*& g, unsi
         b = bp.release();
         w = cols;
         h = rows;
-        return true;
-    } catch (const std::exception& e) {
-        ReportFailure(e);
-        ClearOutputs(w, h, r, g, b);
-        return false;
-    }
+    });
+    if (!ok) ClearOutputs(w, h, r, g, b);
+    return ok;
 }
 
 bool LoadColorImage(const char* file, Color*& rgb, int& w, int& h) {
     static_assert(sizeof(Color) == 3, "Color must be three packed bytes");
-    try {
+    bool ok = Load(file, [&] {
         int cols, rows;
         size_t n = 0;
         std::unique_ptr<Color[]> pixels;
@@ -149,16 +327,13 @@ bool LoadColorImage(const char* file, Color*& rgb, int& w, int& h) {
         rgb = pixels.release();
         w = cols;
         h = rows;
-        return true;
-    } catch (const std::exception& e) {
-        ReportFailure(e);
-        ClearOutputs(w, h, rgb);
-        return false;
-    }
+    });
+    if (!ok) ClearOutputs(w, h, rgb);
+    return ok;
 }
 
 bool LoadGreyImage(const char* file, unsigned char*& g, int& w, int& h) {
-    try {
+    bool ok = Load(file, [&] {
         int cols, rows;
         Bytes rgb = ReadInterleaved(file, "RGB", 3, cols, rows);
         size_t n = PixelCount(cols, rows);
@@ -169,17 +344,14 @@ bool LoadGreyImage(const char* file, unsigned char*& g, int& w, int& h) {
         g = grey.release();
         w = cols;
         h = rows;
-        return true;
-    } catch (const std::exception& e) {
-        ReportFailure(e);
-        ClearOutputs(w, h, g);
-        return false;
-    }
+    });
+    if (!ok) ClearOutputs(w, h, g);
+    return ok;
 }
 
 bool LoadAlphaColorImage(const char* file, unsigned char*& r, unsigned char*& g, unsigned char*& b,
                          unsigned char*& a, int& w, int& h) {
-    try {
+    bool ok = Load(file, [&] {
         int cols, rows;
         Bytes rgba = ReadInterleaved(file, "RGBA", 4, cols, rows);
         size_t n = PixelCount(cols, rows);
@@ -197,27 +369,21 @@ bool LoadAlphaColorImage(const char* file, unsigned char*& r, unsigned char*& g,
         a = ap.release();
         w = cols;
         h = rows;
-        return true;
-    } catch (const std::exception& e) {
-        ReportFailure(e);
-        ClearOutputs(w, h, r, g, b, a);
-        return false;
-    }
+    });
+    if (!ok) ClearOutputs(w, h, r, g, b, a);
+    return ok;
 }
 
 bool LoadAlphaColorImage(const char* file, unsigned char*& rgba, int& w, int& h) {
-    try {
+    bool ok = Load(file, [&] {
         int cols, rows;
         Bytes pixels = ReadInterleaved(file, "RGBA", 4, cols, rows);
         rgba = pixels.release();
         w = cols;
         h = rows;
-        return true;
-    } catch (const std::exception& e) {
-        ReportFailure(e);
-        ClearOutputs(w, h, rgba);
-        return false;
-    }
+    });
+    if (!ok) ClearOutputs(w, h, rgba);
+    return ok;
 }
 
 bool SaveColorImage(const char* file, const unsigned char r[], const unsigned char g[], const unsigned char b[],

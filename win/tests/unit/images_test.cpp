@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -346,7 +347,11 @@ TEST(ForeignFiles, ShippedPngIconsLoadAsConvertReadsThem) {
 struct Failure {
     const char* name;
     std::string (*make)(const TempDir&);  // makes the case's file, returns its name
-    const char* wordsOfTheLibrary;        // part of the image library's message
+    // Exactly one of the two: the file cannot be opened, or its format is
+    // unknown, and the image library's own line says so; or this library
+    // refuses it and gives its reason.
+    const char* wordsOfTheLibrary;  // part of the image library's message
+    const char* reason;             // this library's reason
 };
 void PrintTo(const Failure& f, std::ostream* os) { *os << f.name; }
 
@@ -354,6 +359,10 @@ std::string MakeMissing(const TempDir& d) { return d.File("missing.png"); }
 std::string MakeNotAnImage(const TempDir& d) {
     WriteFile(d.File("notes.png"), "These are words, not pixels.\n");
     return d.File("notes.png");
+}
+std::string MakeUnknownFormat(const TempDir& d) {
+    WriteFile(d.File("notes.nosuchformat"), "These are words, not pixels.\n");
+    return d.File("notes.nosuchformat");
 }
 std::string MakeTruncatedPng(const TempDir& d) {
     Pattern p(64, 64, false);
@@ -363,14 +372,66 @@ std::string MakeTruncatedPng(const TempDir& d) {
     WriteFile(d.File("truncated.png"), bytes.substr(0, bytes.size() / 2));
     return d.File("truncated.png");
 }
+std::string MakeTruncatedGif(const TempDir& d) {
+    Pattern p(64, 64, true);
+    std::string whole = d.File("whole.gif");
+    SaveColorImage(whole.c_str(), p.r.data(), p.g.data(), p.b.data(), 64, 64);
+    WriteFile(d.File("truncated.gif"), ReadFile(whole).substr(0, 12));
+    return d.File("truncated.gif");
+}
 std::string MakeEmpty(const TempDir& d) {
     WriteFile(d.File("empty.gif"), "");
     return d.File("empty.gif");
 }
+std::string MakeFolder(const TempDir& d) {
+    mkdir(d.File("folder.png").c_str(), 0700);
+    return d.File("folder.png");
+}
+
+std::string Be32(unsigned v) {
+    return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+}
+std::string Le(unsigned v, int bytes) {
+    std::string s;
+    for (int i = 0; i < bytes; ++i) s += char(v >> (8 * i));
+    return s;
+}
+
+// A small, well-formed PNG whose header claims 100000 x 100000 pixels.
+std::string MakeHugePng(const TempDir& d) {
+    std::string file = d.File("whole.png");
+    std::vector<Color> one = {Red};
+    SaveColorImage(file.c_str(), one.data(), 1, 1);
+    std::string bytes = ReadFile(file);
+    // The IHDR chunk's width and height, then its check sum made anew.
+    bytes.replace(16, 8, Be32(100000) + Be32(100000));
+    unsigned long crc = 0xFFFFFFFFul;
+    for (size_t i = 12; i < 29; ++i) {
+        crc ^= static_cast<unsigned char>(bytes[i]);
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320ul & (0 - (crc & 1)));
+    }
+    bytes.replace(29, 4, Be32(static_cast<unsigned>(crc ^ 0xFFFFFFFFul)));
+    WriteFile(d.File("huge.png"), bytes);
+    return d.File("huge.png");
+}
+// A BMP header claiming 50000 x 50000 pixels of 24 bits, with a few bytes of them.
+std::string MakeHugeBmp(const TempDir& d) {
+    std::string info = Le(40, 4) + Le(50000, 4) + Le(50000, 4) + Le(1, 2) + Le(24, 2) + Le(0, 4) + Le(0, 4) +
+                       Le(2835, 4) + Le(2835, 4) + Le(0, 4) + Le(0, 4);
+    std::string bytes = "BM" + Le(54 + 30, 4) + Le(0, 4) + Le(54, 4) + info + std::string(30, '\0');
+    WriteFile(d.File("huge.bmp"), bytes);
+    return d.File("huge.bmp");
+}
+// A PPM of 20000 x 20000 pixels: within the image library's side limit on some
+// machines, beyond this library's limit in all.
+std::string MakeHugePpm(const TempDir& d) {
+    WriteFile(d.File("huge.ppm"), "P6\n20000 20000\n255\n" + std::string(30, '\0'));
+    return d.File("huge.ppm");
+}
 
 // Runs one loader with outputs that hold garbage first; checks every failure rule.
 template <typename Call>
-void ExpectLoadFails(const std::string& file, const char* words, Call call) {
+void ExpectLoadFails(const std::string& file, const Failure& f, Call call) {
     testing::internal::CaptureStderr();
     int w = 7, h = 9;
     bool ok = call(file.c_str(), w, h);
@@ -378,65 +439,93 @@ void ExpectLoadFails(const std::string& file, const char* words, Call call) {
     EXPECT_FALSE(ok);
     EXPECT_EQ(w, 0);
     EXPECT_EQ(h, 0);
-    EXPECT_EQ(err.rfind("Caught exception: ", 0), 0u) << err;
-    EXPECT_NE(err.find(words), std::string::npos) << err;
-    EXPECT_EQ(err.find("Vantor"), std::string::npos) << err;
-    EXPECT_EQ(err.back(), '\n');
+    // One line: the image library's own words, or this library's with the
+    // file's name and the reason.
+    ASSERT_FALSE(err.empty());
+    EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+    std::string line = err.substr(0, err.size() - 1);
+    if (f.wordsOfTheLibrary) {
+        EXPECT_EQ(line.rfind("Caught exception: ", 0), 0u) << err;
+        EXPECT_NE(line.find(f.wordsOfTheLibrary), std::string::npos) << err;
+        EXPECT_EQ(line.find("Vantor"), std::string::npos) << err;
+    } else {
+        EXPECT_EQ(line, "Vantor Error: cannot load the picture \"" + file + "\": " + f.reason) << err;
+    }
 }
 
 class LoadFailure : public ::testing::TestWithParam<Failure> {};
 
-TEST_P(LoadFailure, EveryLoaderReportsReturnsFalseAndLeavesNullOutputs) {
+TEST_P(LoadFailure, EveryLoaderSaysWhyReturnsFalseAndLeavesNullOutputs) {
     TempDir dir;
     std::string file = GetParam().make(dir);
-    const char* words = GetParam().wordsOfTheLibrary;
+    const Failure& f = GetParam();
     unsigned char* junk = reinterpret_cast<unsigned char*>(0x1);
 
-    ExpectLoadFails(file, words, [&](const char* f, int& w, int& h) {
+    ExpectLoadFails(file, f, [&](const char* name, int& w, int& h) {
         unsigned char *r = junk, *g = junk, *b = junk;
-        bool ok = LoadColorImage(f, r, g, b, w, h);
+        bool ok = LoadColorImage(name, r, g, b, w, h);
         EXPECT_TRUE(!r && !g && !b);
         return ok;
     });
-    ExpectLoadFails(file, words, [&](const char* f, int& w, int& h) {
+    ExpectLoadFails(file, f, [&](const char* name, int& w, int& h) {
         Color* rgb = reinterpret_cast<Color*>(junk);
-        bool ok = LoadColorImage(f, rgb, w, h);
+        bool ok = LoadColorImage(name, rgb, w, h);
         EXPECT_EQ(rgb, nullptr);
         return ok;
     });
-    ExpectLoadFails(file, words, [&](const char* f, int& w, int& h) {
+    ExpectLoadFails(file, f, [&](const char* name, int& w, int& h) {
         unsigned char* g = junk;
-        bool ok = LoadGreyImage(f, g, w, h);
+        bool ok = LoadGreyImage(name, g, w, h);
         EXPECT_EQ(g, nullptr);
         return ok;
     });
-    ExpectLoadFails(file, words, [&](const char* f, int& w, int& h) {
+    ExpectLoadFails(file, f, [&](const char* name, int& w, int& h) {
         unsigned char *r = junk, *g = junk, *b = junk, *a = junk;
-        bool ok = LoadAlphaColorImage(f, r, g, b, a, w, h);
+        bool ok = LoadAlphaColorImage(name, r, g, b, a, w, h);
         EXPECT_TRUE(!r && !g && !b && !a);
         return ok;
     });
-    ExpectLoadFails(file, words, [&](const char* f, int& w, int& h) {
+    ExpectLoadFails(file, f, [&](const char* name, int& w, int& h) {
         unsigned char* rgba = junk;
-        bool ok = LoadAlphaColorImage(f, rgba, w, h);
+        bool ok = LoadAlphaColorImage(name, rgba, w, h);
         EXPECT_EQ(rgba, nullptr);
         return ok;
     });
 }
 
+const char* const kTooLarge = "the picture is too large: %s pixels (at most 16384 on a side and 67108864 in all)";
+std::string TooLarge(const char* size) {
+    char line[200];
+    std::snprintf(line, sizeof line, kTooLarge, size);
+    return line;
+}
+const std::string kHugePng = TooLarge("100000 x 100000"), kHugeBmp = TooLarge("50000 x 50000"),
+                  kHugePpm = TooLarge("20000 x 20000");
+
 INSTANTIATE_TEST_SUITE_P(
     Files, LoadFailure,
-    ::testing::Values(Failure{"missing", MakeMissing, "unable to open image"},
-                      Failure{"not_an_image", MakeNotAnImage, "improper image header"},
-                      Failure{"truncated_png", MakeTruncatedPng, "No image was loaded"},
-                      Failure{"empty_file", MakeEmpty, "empty.gif"}),
+    ::testing::Values(
+        Failure{"missing", MakeMissing, "unable to open image", nullptr},
+        Failure{"unknown_format", MakeUnknownFormat, "no decode delegate for this image format", nullptr},
+        Failure{"not_an_image", MakeNotAnImage, nullptr, "the image library does not recognise it as a picture"},
+        Failure{"truncated_png", MakeTruncatedPng, nullptr, "the picture is damaged or cut short"},
+        Failure{"truncated_gif", MakeTruncatedGif, nullptr, "the picture is damaged or cut short"},
+        Failure{"empty_file", MakeEmpty, nullptr, "the file is empty"},
+        Failure{"folder", MakeFolder, nullptr, "it is a folder, not a file"},
+        Failure{"huge_png", MakeHugePng, nullptr, kHugePng.c_str()},
+        Failure{"huge_bmp", MakeHugeBmp, nullptr, kHugeBmp.c_str()},
+        Failure{"huge_ppm", MakeHugePpm, nullptr, kHugePpm.c_str()}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LoadFailure, NoFileNameIsAFailureNotACrash) {
-    ExpectLoadFails("", "", [](const char*, int& w, int& h) {
-        unsigned char* g = nullptr;
-        return LoadGreyImage(nullptr, g, w, h);
-    });
+    testing::internal::CaptureStderr();
+    unsigned char* g = nullptr;
+    int w = 3, h = 4;
+    EXPECT_FALSE(LoadGreyImage(nullptr, g, w, h));
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "Vantor Error: cannot load a picture: no file name given\n");
+    EXPECT_EQ(w, 0);
+    EXPECT_EQ(h, 0);
 }
 
 struct SaveCase {
@@ -491,7 +580,8 @@ TEST(SaveFailure, ImpossibleSizesAndMissingArraysAreFailuresNotCrashes) {
     struct {
         int w, h;
         const unsigned char* pixels;
-    } cases[] = {{0, 5, one}, {5, 0, one}, {-3, 4, one}, {1, 1, nullptr}};
+    } cases[] = {{0, 5, one}, {5, 0, one}, {-3, 4, one}, {1, 1, nullptr}, {100000, 100000, one},
+                 {INT_MAX, INT_MAX, one}, {16385, 1, one}};
     for (auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
         testing::internal::CaptureStderr();
