@@ -364,7 +364,7 @@ void Metro4(cairo_t* cr, double x, double y, double w, double h) {
     win.DrawString(667, 400, "Vincennes", kBlack);
     win.DrawString(900, 20, "Suivez ce trajet:", kRed);
     win.DrawString(980, 40, "Prenez la ligne", kRed);
-    win.DrawString(1083, 40, "14", kBlack);
+    win.DrawString(1083, 40, "14:Aeroport d'Orly", kBlack);
     win.DrawString(980, 60, "a", kRed);
     win.DrawString(993, 60, "Saint-Denis", kBlack);
     const char* const stops[] = {"Saint-Ouen", "Pleyel", "Saint-Lazare", "Madeleine", "Pyramides"};
