@@ -86,6 +86,33 @@ TEST(Flipora4Game, FirstTurns) {
     EXPECT_EQ(game.Context().level, -1);
 }
 
+// Presses on the grid's outer lines name no square, although the squares
+// beside them, (1,4) and (5,1), are legal for black.
+TEST(Flipora4Game, PressesOnTheOuterLinesAreIgnored) {
+    const char* const rows[8] = {"........", "....O...", "....X...", ".OX.....",
+                                 "........", "........", "........", "........"};
+    RecordingView view;
+    Game game(view);
+    game.State() = StateFromText(rows, 3);
+    game.SetSideToMove(BlackDisc);
+    view.PressPixel(50, 4 * 50 + 25);   // left line beside (1,4)
+    view.PressPixel(5 * 50 + 25, 50);   // top line above (5,1)
+    view.PressPixel(450, 4 * 50 + 25);  // right line
+    view.PressPixel(4 * 50 + 25, 450);  // bottom line
+    view.PressPixel(51, 4 * 50 + 25);   // (1,4) itself
+    try {
+        game.Play();
+    } catch (const std::runtime_error&) {
+        // The game went on to the person's next turn.
+    }
+    // Five presses, and only the last one played: (1,4) turning (2,4).
+    const Lines start(view.log.begin(), view.log.begin() + 9);
+    EXPECT_EQ(start, (Lines{"say Toi : 2 - Lui : 2 -- Total : 4\n", "press", "press", "press", "press", "press",
+                            "begin", "discs 5", "end"}));
+    EXPECT_EQ(game.State().At(1, 4), BlackDisc);
+    EXPECT_EQ(game.State().At(5, 1), Empty);
+}
+
 // With hints on, the old side's dots are wiped after each move and the next
 // side's drawn, the computer's included.
 TEST(Flipora4Game, HintsFollowTheSideToMove) {

@@ -10,20 +10,34 @@
 
 namespace flipora4 {
 
+// How a leaf counts mobility: white's squares minus black's, as the game
+// does, or, for comparison, the side to move at the leaf minus the other.
+enum class LeafMobility { WhiteMinusBlack, SideToMoveMinusOther };
+
 struct PlainSearchState {
     int level = -1;
     long long nodes = 0;
+    LeafMobility mobility = LeafMobility::WhiteMinusBlack;
 };
+
+// Evaluate, with the mobility term turned round when the leaf's side to move
+// is black and the other way of counting is asked for.
+inline int PlainLeaf(const PlainSearchState& search, const GameState& state, char sideToMove) {
+    const int value = Evaluate(state);
+    if (search.mobility == LeafMobility::WhiteMinusBlack || sideToMove == state.me) return value;
+    const int mobility = GenerateMovesFor(state, state.me).count - GenerateMovesFor(state, state.opp).count;
+    return value - 2 * PhaseWeightsFor(state.counts[2]).mobility * mobility;
+}
 
 inline int PlainAlphaBeta(PlainSearchState& search, GameState state, MoveRecord& record, int alpha, int beta) {
     ++search.nodes;
-    if (search.level + 1 == state.maxDepth) return Evaluate(state);
+    if (search.level + 1 == state.maxDepth) return PlainLeaf(search, state, record.colour);
     ++search.level;
     const MoveList list = GenerateMoves(state, record);
     const char side = record.colour;
     if (list.count == 0) {
         const int value = GenerateMovesFor(state, Opponent(side)).count > 0 ? (side == state.me ? alpha : beta)
-                                                                             : Evaluate(state);
+                                                                             : PlainLeaf(search, state, side);
         --search.level;
         return value;
     }
@@ -65,10 +79,11 @@ struct PlainResult {
     int levelAfter = 0;
 };
 
-inline PlainResult PlainSearch(const GameState& state) {
+inline PlainResult PlainSearch(const GameState& state, LeafMobility mobility = LeafMobility::WhiteMinusBlack) {
     MoveRecord record;
     record.colour = WhiteDisc;
     PlainSearchState search;
+    search.mobility = mobility;
     PlainResult r;
     r.value = PlainAlphaBeta(search, state, record, -SearchBound, SearchBound);
     r.nodes = search.nodes;

@@ -82,6 +82,31 @@ TEST(Flipora4Search, NodesWithoutASquare) {
     EXPECT_FALSE(c.found);
 }
 
+// Leaves count white's squares minus black's. At depth 3 black is to move at
+// the leaves, and counting for the side to move would turn the term round and
+// change the search's values; at depth 10 white is to move there and both
+// ways agree.
+TEST(Flipora4Search, TheMobilitySignAtOddAndEvenDepths) {
+    int changed = 0;
+    for (const GoldenPosition& g : kGoldenPositions) {
+        for (int depth : {3, 10}) {
+            GameState s = StateFromText(g.rows, depth);
+            if (s.counts[2] + depth > 64) continue;
+            SearchContext context;
+            MoveRecord record;
+            const ComputerChoice c = ChooseComputerSquare(context, s, record);
+            EXPECT_EQ(c.value, PlainSearch(s).value) << g.name << " depth " << depth;
+            const int sideToMove = PlainSearch(s, LeafMobility::SideToMoveMinusOther).value;
+            if (depth == 10) {
+                EXPECT_EQ(c.value, sideToMove) << g.name;
+            } else if (c.value != sideToMove) {
+                ++changed;
+            }
+        }
+    }
+    EXPECT_GE(changed, 2);
+}
+
 TEST(Flipora4Search, TheDepthThroughTheGame) {
     struct Case {
         int depth, t, next;
