@@ -84,14 +84,14 @@ TEST(Flipora4Search, NodesWithoutASquare) {
 
 // Leaves count white's squares minus black's. At depth 3 black is to move at
 // the leaves, and counting for the side to move would turn the term round and
-// change the search's values; at depth 10 white is to move there and both
-// ways agree.
+// change the search's values; at depth 10 (searched late in the game only)
+// white is to move there and both ways agree.
 TEST(Flipora4Search, TheMobilitySignAtOddAndEvenDepths) {
     int changed = 0;
     for (const GoldenPosition& g : kGoldenPositions) {
         for (int depth : {3, 10}) {
             GameState s = StateFromText(g.rows, depth);
-            if (s.counts[2] + depth > 64) continue;
+            if (depth == 10 && s.counts[2] <= 50) continue;
             SearchContext context;
             MoveRecord record;
             const ComputerChoice c = ChooseComputerSquare(context, s, record);
