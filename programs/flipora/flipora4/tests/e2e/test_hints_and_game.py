@@ -5,8 +5,8 @@ square, to the verdict on the console; the final click ends with exit code 0."""
 import re
 import time
 
-from flipora4_screen import (BLACK, HINTS_BUTTON, XSession, click, click_square, discs, dots, indicator, legal,
-                             play, read_screen, start_flipora4)
+from flipora4_screen import (BLACK, HINTS_BUTTON, XSession, click, click_square, cpu_used_over, discs, dots,
+                             indicator, legal, play, read_screen, start_flipora4)
 from vantor_e2e import main_guard
 
 START = ["........", "........", "........", "...OX...", "...XO...", "........", "........", "........"]
@@ -35,7 +35,9 @@ def test():
         click(x, origin, (50, 175))
         click(x, origin, (175, 50))
         click(x, origin, (450, 275))
-        time.sleep(0.5)
+        # Waiting for the person leaves the processor idle.
+        used = cpu_used_over(prog.proc.pid, 1.5)
+        assert used < 0.3, "waiting for a press used %.2f s of processor" % used
         assert read_screen(x.screenshot(), origin) == START
 
         board = START
@@ -63,7 +65,7 @@ def test():
         # A counts line before every turn and once more at the end.
         assert len(re.findall(r"Toi : \d+ - Lui : \d+ -- Total : \d+\n", out)) >= moves + 1, out
         last = re.findall(r"Toi : (\d+) - Lui : (\d+) -- Total : (\d+)\n", out)[-1]
-        black, white = board and ("".join(board).count("X"), "".join(board).count("O"))
+        black, white = "".join(board).count("X"), "".join(board).count("O")
         assert last == (str(black), str(white), str(black + white)), (last, board)
         prog.wait_output("Please click to terminate Vantor", timeout=10)
         click(x, origin, (300, 300))
