@@ -81,7 +81,8 @@ std::vector<CataloguePage> MakeCatalogue() {
          {"Jouez seul ou à deux : les grands groupes", "envoient des pierres chez l'adversaire."},
          {Run("Prog-14-0", "blubo1", "Un ou deux joueurs côte à côte")}},
         {"Tortue Logo", "Dessin programmé",
-         {"Écrivez des procédures POUR ... FIN et des répétitions", "pour faire dessiner la tortue."},
+         {"Choisissez un des douze fichiers de commandes : la tortue dessine",
+          "avec des répétitions et des procédures POUR ... FIN."},
          {Run("Prog-15-0", "turtle2", "Répétitions et procédures POUR ... FIN")}},
     };
 }

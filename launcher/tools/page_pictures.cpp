@@ -24,10 +24,6 @@ const Rgb kLinkFill{0.98, 0.76, 0.36};
 const Rgb kCellFill{1.0, 0.90, 0.50};
 const Rgb kQuitFill{0.98, 0.55, 0.40};
 
-// The drawing that illustrates each program page p0 .. p15.
-const char* const kPageSketch[16] = {"maze",  "discs", "metro", "turtle", "blocks", "corridor", "blobs",  "bars",
-                                     "duel",  "life",  "pegs",  "metro",  "blocks", "discs",    "blobs",  "turtle"};
-
 Box BoxOf(const ClickArea& a) { return Box{a.x1, a.y1, a.x2, a.y2}; }
 
 // Splits text into lines no wider than width at the given size.
@@ -58,7 +54,7 @@ void Intro(const Page& page, PagePainter& p) {
     p.CentredText(kPictureWidth / 2.0, 150, "Info Kavo", 60, kWhite, true);
     p.CentredText(kPictureWidth / 2.0, 205, "2003/2004", 34, Rgb{1.0, 0.85, 0.35}, true);
     p.CentredText(kPictureWidth / 2.0, 250, "Les programmes du cours d'informatique", 19, Rgb{0.88, 0.92, 1.0});
-    const char* sketches[4] = {"blocks", "discs", "metro", "blobs"};
+    const char* sketches[4] = {"tumblok7", "flipora1", "metro2", "blubo3"};
     for (int i = 0; i < 4; ++i) {
         double x = 40 + i * 165;
         p.RoundedRect(x, 295, 145, 215, 10);
@@ -81,7 +77,7 @@ void Menu(const Page& page, PagePainter& p) {
         int n = std::stoi(a.target.substr(1));
         Box b = BoxOf(a);
         DrawnBox card = p.Card(b, 3, kCellFill, kBand);
-        DrawSketch(p.Cairo(), kPageSketch[n], b.x1 + 12, b.y1 + 10, b.Width() - 24, b.Height() - 62);
+        DrawSketch(p.Cairo(), PageSketch(n), b.x1 + 14, b.y1 + 10, b.Width() - 28, b.Height() - 66);
         std::vector<std::string> lines = Wrap(p, catalogue[n].title, b.Width() - 14, 13);
         double baseline = b.y2 - 14 - 16 * (lines.size() - 1);
         for (const std::string& line : lines) {
@@ -106,7 +102,7 @@ void ProgramPage(int n, const Page& page, PagePainter& p) {
     p.Background(kPaperTop, kPaperBottom);
     p.Header(72, info.title, info.family, kBand);
     Blurb(p, info.blurb);
-    DrawSketch(p.Cairo(), kPageSketch[n], 40, 165, 640, 255);
+    DrawSketch(p.Cairo(), PageSketch(n), 40, 165, 640, 255);
     // Where an entry's area runs under the way back (the back link wins the
     // clicks there), the entry is drawn shorter, so that both stay readable.
     const Box back = BoxOf(page.areas[0]);
@@ -131,7 +127,7 @@ void Scores(const Page& page, PagePainter& p) {
               "écrit le nombre de tableaux terminés, « - », puis le score ; à la fin,",
               "le score moyen et le nombre moyen de tableaux terminés.",
               "Comparez les versions de stratégie pour trouver la meilleure."});
-    DrawSketch(p.Cairo(), "bars", 40, 230, 640, 300);
+    DrawSketch(p.Cairo(), "mazechase-statistics", 40, 230, 640, 300);
     p.Button(BoxOf(page.areas[0]), "Retour", kLinkFill, kInk, 13);
 }
 

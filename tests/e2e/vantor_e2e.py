@@ -114,7 +114,7 @@ class Program:
             if m:
                 return m
             if self.proc.poll() is not None:
-                time.sleep(0.2)
+                self.drain()
                 text = self.stdout() if stream == "stdout" else self.stderr()
                 m = re.search(pattern, text)
                 if m:
@@ -137,6 +137,12 @@ class Program:
 
     def running(self):
         return self.proc.poll() is None
+
+    def drain(self, timeout=2):
+        """Once the program has ended, waits until everything it wrote has been read."""
+        if self.proc.poll() is not None:
+            for t in self._readers:
+                t.join(timeout=timeout)
 
     def kill(self):
         if self.proc.poll() is None:

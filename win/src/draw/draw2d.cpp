@@ -4,7 +4,6 @@
 #include "draw/draw2d_internal.h"
 
 #include <algorithm>
-#include <thread>
 #include <vector>
 
 #include "core/report.h"
@@ -25,37 +24,34 @@ const size_t kMaxPendingRects = 16;
 
 int globalNoRefreshDepth = 0;
 
-void RequestRepaint(Window w, int page, const Rect& rect) {
+// Adds rect to the page's pending repaint; the caller holds GuiLock. True
+// when the GUI thread must be told: one hand-over per paint, since while a
+// paint is asked for, later rectangles join it.
+bool QueueRepaint(Window w, int page, const Rect& rect) {
     Rect r = ClipTo(rect, w->size.x, w->size.y);
-    if (r.Empty() || r.w == 0 || r.h == 0) return;
-    bool post = false;
+    if (r.Empty() || r.w == 0 || r.h == 0) return false;
+    PendingRepaint& p = w->pages[page].repaint;
+    if (p.rects.size() >= kMaxPendingRects) {
+        Rect all = p.rects[0];
+        for (const Rect& q : p.rects) all = Union(all, q);
+        p.rects.assign(1, all);
+    }
+    p.rects.push_back(r);
+    bool post = !p.posted;
+    p.posted = true;
+    return post;
+}
+
+void RequestRepaint(Window w, int page, const Rect& rect) {
+    bool post;
     {
         std::lock_guard<std::recursive_mutex> lock(GuiLock());
-        PendingRepaint& p = w->pages[page].repaint;
-        if (p.rects.size() >= kMaxPendingRects) {
-            Rect all = p.rects[0];
-            for (const Rect& q : p.rects) all = Union(all, q);
-            p.rects.assign(1, all);
-        }
-        p.rects.push_back(r);
-        post = !p.posted;
-        p.posted = true;
+        post = QueueRepaint(w, page, rect);
     }
     if (post) PostRepaint(w, page);
-    // Give the GUI thread a chance to paint.
-    std::this_thread::yield();
 }
 
 }  // namespace
-
-void AddDirtyRect(Window w, const Rect& rect) {
-    if (w->noRefreshDepth > 0) {
-        Rect& gathered = w->ActivePage().gathered;
-        gathered = Union(gathered, rect);
-        return;
-    }
-    RequestRepaint(w, w->activePage, rect);
-}
 
 void DrawAndRepaint(const std::function<Rect(PixelBuffer&)>& draw) {
     if (Check2D()) DrawOnActivePage(draw);
@@ -63,12 +59,20 @@ void DrawAndRepaint(const std::function<Rect(PixelBuffer&)>& draw) {
 
 void DrawOnActivePage(const std::function<Rect(PixelBuffer&)>& draw) {
     Window w = State().current;
-    Rect touched;
+    int page = w->activePage;
+    bool post = false;
     {
+        // The drawing and its repaint request under one hold of the lock.
         std::lock_guard<std::recursive_mutex> lock(GuiLock());
-        touched = draw(w->ActivePixels());
+        Rect touched = draw(w->ActivePixels());
+        if (w->noRefreshDepth > 0) {
+            Rect& gathered = w->pages[page].gathered;
+            gathered = Union(gathered, touched);
+        } else {
+            post = QueueRepaint(w, page, touched);
+        }
     }
-    AddDirtyRect(w, touched);
+    if (post) PostRepaint(w, page);
 }
 
 void DrawLine(int x1, int y1, int x2, int y2, const Color& col, int penWidth, bool xorMode) {

@@ -6,11 +6,9 @@
 #include "core/state.h"
 
 // Runs the 2D state checks, draws into the active page's buffer under the GUI
-// lock, then repaints (or gathers) the rectangle the drawing returns.
+// lock and asks for a repaint of the rectangle the drawing returns (or gathers
+// it inside NoRefreshBegin).
 void DrawAndRepaint(const std::function<Rect(PixelBuffer&)>& draw);
 
 // The same for a caller that has run the checks itself.
 void DrawOnActivePage(const std::function<Rect(PixelBuffer&)>& draw);
-
-// Repaints rect of w's active page now, or gathers it inside NoRefreshBegin.
-void AddDirtyRect(Window w, const Rect& rect);

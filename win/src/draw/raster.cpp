@@ -29,36 +29,71 @@ PixelBuffer::PixelBuffer(int width, int height, uint32_t fill)
 
 namespace {
 
+bool masksOnly = false;
+
 // The pixels a shape covers, inside box (already clipped to the buffer).
-// Marking a pixel twice is harmless: it is written once.
+//
+// With a mask, the marks are gathered first and each covered pixel is written
+// once at the end (Apply), so a pixel marked twice is still xor-ed once. A
+// shape that marks no pixel twice, or a plain (non-xor) drawing where a
+// second write changes nothing, needs no mask: it is written straight into the
+// buffer as it is marked, row span by row span, with the same clipping.
 struct Coverage {
     Rect box;
     std::vector<uint8_t> bits;
+    PixelBuffer* target = nullptr;  // written directly, without a mask
+    uint32_t src = 0;
+    bool xorMode = false;
+
+    // A mask over want (clipped to the buffer), applied later.
     Coverage(const PixelBuffer& b, const Rect& want) : box(ClipTo(want, b.w, b.h)) {
         if (!box.Empty()) bits.assign(size_t(box.w) * size_t(box.h), 0);
     }
+    // Direct writes when direct is true (and tests do not ask for masks), else a mask.
+    Coverage(PixelBuffer& b, const Rect& want, const Color& c, bool xorMode_, bool direct)
+        : box(ClipTo(want, b.w, b.h)), src(PackColor(c)), xorMode(xorMode_) {
+        if (direct && !masksOnly) target = &b;
+        else if (!box.Empty()) bits.assign(size_t(box.w) * size_t(box.h), 0);
+    }
+    bool Direct() const { return target != nullptr; }
+
     void Mark(long x, long y) {
         if (box.Empty() || x < box.x || y < box.y || x >= box.x + box.w || y >= box.y + box.h) return;
+        if (target) {
+            uint32_t& p = target->pixels[size_t(y) * size_t(target->w) + size_t(x)];
+            p = xorMode ? EquivXor(src, p) : src;
+            return;
+        }
         bits[size_t(y - box.y) * size_t(box.w) + size_t(x - box.x)] = 1;
     }
     void MarkSpan(long y, long x0, long x1) {  // x0..x1 inclusive
         if (box.Empty() || y < box.y || y >= box.y + box.h) return;
         x0 = std::max<long>(x0, box.x);
         x1 = std::min<long>(x1, box.x + box.w - 1);
-        for (long x = x0; x <= x1; ++x) bits[size_t(y - box.y) * size_t(box.w) + size_t(x - box.x)] = 1;
+        if (x0 > x1) return;
+        if (target) {
+            uint32_t* row = &target->pixels[size_t(y) * size_t(target->w)];
+            if (xorMode)
+                for (long x = x0; x <= x1; ++x) row[x] = EquivXor(src, row[x]);
+            else
+                std::fill(row + x0, row + x1 + 1, src);
+            return;
+        }
+        uint8_t* m = &bits[size_t(y - box.y) * size_t(box.w)];
+        std::fill(m + (x0 - box.x), m + (x1 - box.x) + 1, uint8_t(1));
     }
-    void Unmark(long x, long y) {
+    void Unmark(long x, long y) {  // mask only
         if (box.Empty() || x < box.x || y < box.y || x >= box.x + box.w || y >= box.y + box.h) return;
         bits[size_t(y - box.y) * size_t(box.w) + size_t(x - box.x)] = 0;
     }
-    void Apply(PixelBuffer& b, const Color& c, bool xorMode) const {
-        if (box.Empty()) return;
-        uint32_t src = PackColor(c);
+    void Apply(PixelBuffer& b, const Color& c, bool xorMode_) const {
+        if (box.Empty() || target) return;
+        uint32_t colour = PackColor(c);
         for (int j = 0; j < box.h; ++j) {
             uint32_t* row = &b.pixels[size_t(box.y + j) * size_t(b.w) + size_t(box.x)];
             const uint8_t* m = &bits[size_t(j) * size_t(box.w)];
             for (int i = 0; i < box.w; ++i)
-                if (m[i]) row[i] = xorMode ? EquivXor(src, row[i]) : src;
+                if (m[i]) row[i] = xorMode_ ? EquivXor(colour, row[i]) : colour;
         }
     }
 };
@@ -128,21 +163,47 @@ void MarkLine(Coverage& cov, long x1, long y1, long x2, long y2, int pw, int bw,
     }
 }
 
+// Row j of the ellipse inscribed in (x, y, w, h): the pixels whose centre lies
+// inside, i0..i1 (within the box's columns). False when the row has none.
+bool EllipseSpan(long x, long y, long w, long h, long j, long& i0, long& i1) {
+    if (w <= 0 || h <= 0 || j < y || j > y + h - 1) return false;
+    double cx = x + w / 2.0, cy = y + h / 2.0, rx = w / 2.0, ry = h / 2.0;
+    double dy = (j + 0.5 - cy) / ry;
+    if (dy * dy > 1.0) return false;
+    double half = rx * std::sqrt(1.0 - dy * dy);
+    i0 = long(std::ceil(cx - half - 0.5)), i1 = long(std::floor(cx + half - 0.5));
+    i0 = std::max(i0, x), i1 = std::min(i1, x + w - 1);
+    return true;
+}
+
 // Pixels whose centre lies inside the ellipse inscribed in (x, y, w, h).
 void MarkFilledEllipse(Coverage& cov, long x, long y, long w, long h, bool mark) {
     if (w <= 0 || h <= 0 || cov.box.Empty()) return;
-    double cx = x + w / 2.0, cy = y + h / 2.0, rx = w / 2.0, ry = h / 2.0;
     long j0 = std::max<long>(y, cov.box.y), j1 = std::min<long>(y + h - 1, cov.box.y + cov.box.h - 1);
     for (long j = j0; j <= j1; ++j) {
-        double dy = (j + 0.5 - cy) / ry;
-        if (dy * dy > 1.0) continue;
-        double half = rx * std::sqrt(1.0 - dy * dy);
-        long i0 = long(std::ceil(cx - half - 0.5)), i1 = long(std::floor(cx + half - 0.5));
-        i0 = std::max(i0, x), i1 = std::min(i1, x + w - 1);
+        long i0, i1;
+        if (!EllipseSpan(x, y, w, h, j, i0, i1)) continue;
         if (mark) cov.MarkSpan(j, i0, i1);
         else
             for (long i = std::max<long>(i0, cov.box.x); i <= std::min<long>(i1, cov.box.x + cov.box.w - 1); ++i)
                 cov.Unmark(i, j);
+    }
+}
+
+// The ring between two ellipses, outer minus inner, row by row: at most two
+// spans a row, none marked twice.
+void MarkEllipseRing(Coverage& cov, long ox, long oy, long ow, long oh, long ix, long iy, long iw, long ih) {
+    if (ow <= 0 || oh <= 0 || cov.box.Empty()) return;
+    long j0 = std::max<long>(oy, cov.box.y), j1 = std::min<long>(oy + oh - 1, cov.box.y + cov.box.h - 1);
+    for (long j = j0; j <= j1; ++j) {
+        long o0, o1, n0, n1;
+        if (!EllipseSpan(ox, oy, ow, oh, j, o0, o1)) continue;
+        if (!EllipseSpan(ix, iy, iw, ih, j, n0, n1) || n0 > n1) {
+            cov.MarkSpan(j, o0, o1);
+            continue;
+        }
+        cov.MarkSpan(j, o0, std::min(o1, n0 - 1));
+        cov.MarkSpan(j, std::max(o0, n1 + 1), o1);
     }
 }
 
@@ -180,7 +241,8 @@ Rect RasterLine(PixelBuffer& b, int x1, int y1, int x2, int y2, const Color& c, 
         MarkLine(none, x1, y1, x2, y2, 1, b.w, b.h, &direct);
         return touched;
     }
-    Coverage cov(b, touched);
+    // Thick pens stamp overlapping squares: a mask keeps xor to one write a pixel.
+    Coverage cov(b, touched, c, xorMode, !xorMode);
     MarkLine(cov, x1, y1, x2, y2, pw, b.w, b.h);
     cov.Apply(b, c, xorMode);
     return touched;
@@ -189,7 +251,7 @@ Rect RasterLine(PixelBuffer& b, int x1, int y1, int x2, int y2, const Color& c, 
 Rect RasterFillRect(PixelBuffer& b, int x, int y, int w, int h, const Color& c, bool xorMode) {
     Rect touched(x, y, w, h);
     if (w <= 0 || h <= 0) return touched;
-    Coverage cov(b, touched);
+    Coverage cov(b, touched, c, xorMode, true);  // one span a row
     for (long j = cov.box.y; !cov.box.Empty() && j < cov.box.y + cov.box.h; ++j)
         cov.MarkSpan(j, cov.box.x, cov.box.x + cov.box.w - 1);
     cov.Apply(b, c, xorMode);
@@ -204,7 +266,7 @@ Rect RasterRect(PixelBuffer& b, int x, int y, int w, int h, const Color& c, int 
     long out = pw / 2, in = pw - pw / 2;
     long ox = long(x) - out, oy = long(y) - out, ow = long(w) + 2 * out, oh = long(h) + 2 * out;
     long ix = long(x) + in, iy = long(y) + in, iw = long(w) - 2 * in, ih = long(h) - 2 * in;
-    Coverage cov(b, touched);
+    Coverage cov(b, touched, c, xorMode, true);  // disjoint spans, each row once
     for (long j = std::max<long>(oy, cov.box.y); !cov.box.Empty() && j < std::min<long>(oy + oh, cov.box.y + cov.box.h); ++j) {
         if (iw > 0 && ih > 0 && j >= iy && j < iy + ih) {
             cov.MarkSpan(j, ox, ix - 1);
@@ -219,7 +281,7 @@ Rect RasterRect(PixelBuffer& b, int x, int y, int w, int h, const Color& c, int 
 
 Rect RasterFillEllipse(PixelBuffer& b, int x, int y, int w, int h, const Color& c, bool xorMode) {
     Rect touched(x, y, w, h);
-    Coverage cov(b, touched);
+    Coverage cov(b, touched, c, xorMode, true);  // one span a row
     MarkFilledEllipse(cov, x, y, w, h, true);
     cov.Apply(b, c, xorMode);
     return touched;
@@ -231,9 +293,15 @@ Rect RasterEllipse(PixelBuffer& b, int x, int y, int w, int h, const Color& c, i
     if (w <= 0 || h <= 0) return touched;
     // The outline is the ring between the ellipse grown and shrunk by the pen.
     long out = pw / 2, in = pw - pw / 2;
-    Coverage cov(b, touched);
-    MarkFilledEllipse(cov, long(x) - out, long(y) - out, long(w) + 2 * out, long(h) + 2 * out, true);
-    MarkFilledEllipse(cov, long(x) + in, long(y) + in, long(w) - 2 * in, long(h) - 2 * in, false);
+    long ox = long(x) - out, oy = long(y) - out, ow = long(w) + 2 * out, oh = long(h) + 2 * out;
+    long ix = long(x) + in, iy = long(y) + in, iw = long(w) - 2 * in, ih = long(h) - 2 * in;
+    Coverage cov(b, touched, c, xorMode, true);
+    if (cov.Direct()) {
+        MarkEllipseRing(cov, ox, oy, ow, oh, ix, iy, iw, ih);
+    } else {
+        MarkFilledEllipse(cov, ox, oy, ow, oh, true);
+        MarkFilledEllipse(cov, ix, iy, iw, ih, false);
+    }
     cov.Apply(b, c, xorMode);
     return touched;
 }
@@ -261,7 +329,8 @@ Rect RasterPoly(PixelBuffer& b, const IntPoint2* pts, int n, const Color& c, int
     Rect box = PointsBox(pts, n);
     // A thick pen reaches past the points: the repaint must reach as far.
     Rect touched(box.x - pw, box.y - pw, box.w + 2 * pw, box.h + 2 * pw);
-    Coverage cov(b, touched);
+    // Neighbouring sides share their corner: a mask keeps xor to one write a pixel.
+    Coverage cov(b, touched, c, xorMode, !xorMode);
     for (int k = 0; k < n; ++k) {
         const IntPoint2& p = pts[k];
         const IntPoint2& q = pts[(k + 1) % n];
@@ -274,7 +343,7 @@ Rect RasterPoly(PixelBuffer& b, const IntPoint2* pts, int n, const Color& c, int
 Rect RasterFillPoly(PixelBuffer& b, const IntPoint2* pts, int n, const Color& c, bool xorMode) {
     if (!pts || n <= 0) return Rect();
     Rect box = PointsBox(pts, n);
-    Coverage cov(b, box);
+    Coverage cov(b, box, c, xorMode, true);  // disjoint spans, each row once
     if (n >= 3) MarkFilledPoly(cov, pts, n);
     cov.Apply(b, c, xorMode);
     return box;
@@ -296,3 +365,5 @@ Rect RasterClear(PixelBuffer& b) {
     std::fill(b.pixels.begin(), b.pixels.end(), 0x00FFFFFFu);
     return Rect(0, 0, b.w, b.h);
 }
+
+void SetRasterMasksOnly(bool on) { masksOnly = on; }

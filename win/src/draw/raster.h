@@ -2,9 +2,12 @@
 //
 // A PixelBuffer is a plain array of 0x00RRGGBB words, the layout of a cairo
 // RGB24 image surface, so the GUI thread paints it without conversion. Every
-// primitive first computes which pixels the shape covers (a coverage mask), then
-// writes them once: plainly, or with the equivalence xor NOT(src XOR dst) per
-// channel, so that drawing a shape twice in xor mode restores every bit.
+// primitive writes each pixel it covers once: plainly, or with the equivalence
+// xor NOT(src XOR dst) per channel, so that drawing a shape twice in xor mode
+// restores every bit. Shapes made of row spans that never overlap (rectangles,
+// ellipses, discs, filled polygons, thin lines) are written row by row
+// straight into the buffer; shapes whose parts overlap (thick lines and
+// outlines of polygons) gather a coverage mask first when drawn in xor.
 // Nothing here knows about windows or threads.
 #pragma once
 #include <cstddef>
@@ -54,3 +57,7 @@ Rect RasterText(PixelBuffer& b, int x, int y, const char* text, const Color& c);
 // Copies a w by h picture (0x00RRGGBB words) to (x, y), clipped.
 Rect RasterImage(PixelBuffer& b, int x, int y, const uint32_t* src, int w, int h, bool xorMode);
 Rect RasterClear(PixelBuffer& b);
+
+// For tests: every primitive gathers a coverage mask first, as xor drawing of
+// overlapping shapes does. The pixels must not differ.
+void SetRasterMasksOnly(bool on);

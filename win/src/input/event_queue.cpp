@@ -1,6 +1,13 @@
 // The input queue: the GUI thread appends, the program's calls take out.
-// The program never blocks on the toolkit: it looks at the queue every 15 ms.
+// The program never blocks on the toolkit. The calls that wait without a time
+// limit look at the queue again as soon as an event arrives (and every 15 ms
+// in any case); GetEvent with a time limit looks at 0, 15, 30... ms and
+// sleeps in between, since programs use it as their clock.
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
 
 #include "core/report.h"
 #include "core/state.h"
@@ -12,12 +19,39 @@ namespace {
 const size_t kQueueLimit = 10000;
 const int kPollMs = 15;
 
+// Events queued so far, counted so that a waiting call wakes when one comes.
+struct Arrivals {
+    std::mutex mutex;
+    std::condition_variable arrived;
+    uint64_t count = 0;
+};
+
+Arrivals& TheArrivals() {
+    static Arrivals* arrivals = new Arrivals;  // never destroyed: the GUI thread may push while the process ends
+    return *arrivals;
+}
+
+uint64_t ArrivalCount() {
+    std::lock_guard<std::mutex> lock(TheArrivals().mutex);
+    return TheArrivals().count;
+}
+
+// Returns when an event arrived after `seen` was counted, or after one
+// polling period. Reading the count before looking at the queue means an
+// event pushed in between is never slept through.
+void AwaitArrival(uint64_t seen) {
+    Arrivals& a = TheArrivals();
+    std::unique_lock<std::mutex> lock(a.mutex);
+    a.arrived.wait_for(lock, std::chrono::milliseconds(kPollMs), [&] { return a.count != seen; });
+}
+
 // Takes the oldest event of the wanted type (and page, when currentOnly),
-// dropping every event before it. Waits, polling, until one comes.
+// dropping every event before it. Waits until one comes.
 bool WaitFor(EventType wanted, bool currentOnly, Event& taken) {
     if (!CheckStarted()) return false;
     LibraryState& st = State();
     for (;;) {
+        uint64_t seen = ArrivalCount();
         {
             std::lock_guard<std::recursive_mutex> lock(GuiLock());
             while (!st.events.empty()) {
@@ -30,7 +64,7 @@ bool WaitFor(EventType wanted, bool currentOnly, Event& taken) {
                 return true;
             }
         }
-        SleepMs(kPollMs);
+        AwaitArrival(seen);
     }
 }
 
@@ -52,10 +86,18 @@ int RefuseCurrent(const char* refusal) {
 }  // namespace
 
 void PushEvent(const Event& ev) {
-    std::lock_guard<std::recursive_mutex> lock(GuiLock());
-    std::deque<Event>& q = State().events;
-    if (q.size() >= kQueueLimit) q.pop_front();
-    q.push_back(ev);
+    {
+        std::lock_guard<std::recursive_mutex> lock(GuiLock());
+        std::deque<Event>& q = State().events;
+        if (q.size() >= kQueueLimit) q.pop_front();
+        q.push_back(ev);
+    }
+    Arrivals& a = TheArrivals();
+    {
+        std::lock_guard<std::mutex> lock(a.mutex);
+        ++a.count;
+    }
+    a.arrived.notify_all();
 }
 
 IntPoint2 ClampToCanvas(Window w, IntPoint2 p) {
@@ -110,6 +152,7 @@ void GetEvent(int ms, Event& ev) {
     ev.type = NoEvent;
     int elapsed = 0;
     for (;;) {
+        uint64_t seen = ArrivalCount();
         {
             std::lock_guard<std::recursive_mutex> lock(GuiLock());
             if (!st.events.empty()) {
@@ -119,9 +162,14 @@ void GetEvent(int ms, Event& ev) {
             }
         }
         if (ms == 0) return;
+        if (ms == -1) {  // forever: wake as soon as something comes
+            AwaitArrival(seen);
+            continue;
+        }
+        // A time limit: the looks stay at 0, 15, 30... ms, whatever arrives.
         SleepMs(kPollMs);
         elapsed += kPollMs;
-        if (ms != -1 && elapsed > ms) return;
+        if (elapsed > ms) return;
     }
 }
 

@@ -25,10 +25,15 @@ class Probe:
             self.prog.send(c + "\n")
             self.sent += 1
             deadline = time.time() + timeout
+            answered = lambda: self.prog.stdout().count("\nok ") + self.prog.stdout().startswith("ok ") >= self.sent
             while time.time() < deadline:
-                if self.prog.stdout().count("\nok ") + self.prog.stdout().startswith("ok ") >= self.sent:
+                if answered():
                     break
                 if not self.prog.running():
+                    # Its last answer may still be on its way from the pipe.
+                    self.prog.drain()
+                    if answered():
+                        break
                     raise AssertionError("probe ended during %r: %r" % (c, self.prog.stderr()[-2000:]))
                 time.sleep(0.02)
             else:

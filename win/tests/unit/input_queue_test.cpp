@@ -2,7 +2,12 @@
 // (no display: the GUI thread's handlers are stood in for by PushEvent).
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <algorithm>
 #include <chrono>
+#include <thread>
+#include <vector>
 
 #include "input/event_queue.h"
 #include "core/state.h"
@@ -97,6 +102,58 @@ TEST_F(InputQueue, GetEventWaitsInStepsOfFifteenMilliseconds) {
     GetEvent(-1, ev);  // any type, any window
     EXPECT_EQ(ev.type, ButtonUp);
     EXPECT_EQ(ev.win, &other);
+}
+
+// GetEvent with a time limit is the programs' clock: it looks at 0, 15, 30...
+// ms and sleeps in between, so an event that comes during its only sleep is
+// left for the next call.
+TEST_F(InputQueue, GetEventWithATimeLimitSleepsThroughAnArrival) {
+    std::thread gui([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(4));
+        PushEvent(Make(KeyDown, &win, 0, 0, 65));
+    });
+    Event ev;
+    GetEvent(10, ev);
+    gui.join();
+    EXPECT_EQ(ev.type, NoEvent);
+    ASSERT_EQ(State().events.size(), 1u);
+    GetEvent(0, ev);
+    EXPECT_EQ(ev.type, KeyDown);
+}
+
+// The waits without a time limit return as soon as the event is queued, not
+// at their next look a polling period later.
+TEST_F(InputQueue, UntimedWaitsWakeWhenTheEventIsQueued) {
+    using Clock = std::chrono::steady_clock;
+    struct Wait { const char* name; std::function<void()> call; Event pushed; };
+    int x, y, sub;
+    Window w;
+    Event any;
+    const Wait waits[] = {
+        {"GetMouse", [&] { GetMouse(x, y); }, Make(ButtonDown, &win, 0)},
+        {"GetKey", [&] { GetKey(); }, Make(KeyDown, &win, 0, 0, 65)},
+        {"AnyGetMouse", [&] { AnyGetMouse(x, y, w, sub); }, Make(ButtonDown, &other, 0)},
+        {"AnyGetKey", [&] { AnyGetKey(w, sub); }, Make(KeyDown, &other, 0, 0, 66)},
+        {"GetEvent(-1)", [&] { GetEvent(-1, any); }, Make(Motion, &other, 0)},
+    };
+    for (const Wait& wait : waits) {
+        std::vector<double> lateMs;
+        for (int n = 0; n < 9; ++n) {
+            Clock::time_point pushedAt;
+            std::thread gui([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20 + n));  // the call waits by then
+                pushedAt = Clock::now();
+                PushEvent(wait.pushed);
+            });
+            wait.call();
+            auto returnedAt = Clock::now();
+            gui.join();
+            lateMs.push_back(std::chrono::duration<double, std::milli>(returnedAt - pushedAt).count());
+        }
+        std::sort(lateMs.begin(), lateMs.end());
+        EXPECT_LT(lateMs[4], 4.0) << wait.name << " returned a median " << lateMs[4] << " ms after the event";
+        EXPECT_TRUE(State().events.empty());
+    }
 }
 
 TEST_F(InputQueue, ThreeDimensionalPagesRefuseGetMouseAndGetKey) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 
 #include "draw/raster.h"
 
@@ -194,4 +195,44 @@ TEST(Raster, UnionAndClip) {
     EXPECT_EQ(Union(Rect(), Rect(3, 4, 5, 6)), Rect(3, 4, 5, 6));
     EXPECT_EQ(ClipTo(Rect(-5, -5, 10, 10), 100, 100), Rect(0, 0, 5, 5));
     EXPECT_TRUE(ClipTo(Rect(200, 0, 10, 10), 100, 100).Empty());
+}
+
+// Shapes written straight into the buffer, row span by row span, give the
+// very pixels of the same shapes gathered in a coverage mask first: plain and
+// xor, thin and thick pens, inside the buffer and cut by its edges.
+TEST(Raster, DirectRowWritesEqualMaskedDrawingPixelForPixel) {
+    std::mt19937 random(17);
+    auto any = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    for (int n = 0; n < 3000; ++n) {
+        PixelBuffer start(50, 40);
+        for (uint32_t& p : start.pixels) p = uint32_t(random()) & 0x00FFFFFFu;
+        int kind = n % 7, x = any(-30, 60), y = any(-30, 50), w = any(-2, 45), h = any(-2, 45), pw = any(1, 7);
+        bool xorMode = n % 2 == 1;
+        Color c(any(0, 255), any(0, 255), any(0, 255));
+        IntPoint2 pts[5];
+        for (IntPoint2& p : pts) p = IntPoint2(any(-20, 70), any(-20, 60));
+        auto draw = [&](PixelBuffer& b) {
+            switch (kind) {
+            case 0: return RasterFillRect(b, x, y, w, h, c, xorMode);
+            case 1: return RasterRect(b, x, y, w, h, c, pw, xorMode);
+            case 2: return RasterFillEllipse(b, x, y, w, h, c, xorMode);
+            case 3: return RasterEllipse(b, x, y, w, h, c, pw, xorMode);
+            case 4: return RasterLine(b, x, y, x + w, y + h, c, pw, xorMode);
+            case 5: return RasterPoly(b, pts, 5, c, pw, xorMode);
+            default: return RasterFillPoly(b, pts, 5, c, xorMode);
+            }
+        };
+        PixelBuffer direct = start, masked = start;
+        Rect a = draw(direct);
+        SetRasterMasksOnly(true);
+        Rect b = draw(masked);
+        SetRasterMasksOnly(false);
+        ASSERT_EQ(a, b);
+        ASSERT_EQ(direct.pixels, masked.pixels) << "shape " << kind << " at " << x << "," << y << " " << w << "x" << h
+                                                << " pen " << pw << (xorMode ? " xor" : "");
+        if (xorMode) {  // drawing it again restores the buffer
+            draw(direct);
+            ASSERT_EQ(direct.pixels, start.pixels) << "shape " << kind;
+        }
+    }
 }

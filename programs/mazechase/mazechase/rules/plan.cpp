@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "byte_order_mark.h"
+
 const char* PlanFile = "data/plan.txt";
 
 Position Wrap(Position p) {
@@ -49,6 +51,8 @@ bool ReadPlan(Plan& plan, const char* fileName, std::string* error) {
         return fail(std::string("le plan ") + fileName + " est un dossier, pas un fichier");
     std::ifstream in(fileName);
     if (!in) return fail(std::string("impossible d'ouvrir le plan ") + fileName);
+    SkipByteOrderMark(in);
+    // Numbers are parted by any white space: LF, CR LF and CR line ends read alike.
     for (int y = 0; y < PlanHeight; ++y) {
         for (int x = 0; x < PlanWidth; ++x) {
             const int entry = y * PlanWidth + x + 1;

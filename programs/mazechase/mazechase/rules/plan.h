@@ -61,7 +61,8 @@ bool FantomeCanEnter(const Plan& plan, Position p);
 // The player may stand inside the grid on Rien, Gomme or Vitamine only.
 bool GobbixCanEnter(const Plan& plan, Position p);
 
-// Reads 336 whitespace-separated codes, top row first (y outer, x inner).
+// Reads 336 whitespace-separated codes, top row first (y outer, x inner),
+// past a UTF-8 byte-order mark at the file's start.
 // Returns false, with a one-line reason in French in *error, when the file is
 // missing or a folder, holds fewer than 336 entries, or an entry that is not a
 // number or is a code outside Rien..Maison (the reason names that entry); the

@@ -3,12 +3,13 @@
 #include <Vantor.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "links.h"
+#include "network_text.h"
 #include "search.h"
 #include "stations.h"
 
@@ -20,12 +21,13 @@ const Color couleur[20] = {Yellow, Blue,  Green,   Red,    Cyan,    Magenta, Red
                            Black,  Cyan,  Magenta, Yellow, Black,   Black,   Blue,  Red,    Yellow, Black};
 
 // The file is read again in every cycle: without it there is nothing to go on with.
-void OpenNetwork(std::ifstream& file) {
-    file.open(kNetworkFile);
-    if (!file.is_open()) {
+std::string NetworkFileText() {
+    std::string text;
+    if (!ReadNetworkText(kNetworkFile, text)) {
         std::cerr << "Impossible d'ouvrir " << kNetworkFile << std::endl;
         std::exit(1);
     }
+    return text;
 }
 
 void DrawStation(const Station& s) { FillCircle(WindowX(s), WindowY(s), 4, Black); }
@@ -48,8 +50,7 @@ int main() {
     SlotMatrix* poids = new SlotMatrix();
     int ns = -1;
     {
-        std::ifstream file;
-        OpenNetwork(file);
+        std::istringstream file(NetworkFileText());
         if (LoadStations(file, stations, ns) == LoadResult::TooManyStations) {
             std::cerr << "Plus de " << kSlots << " stations dans " << kNetworkFile << std::endl;
             return 1;
@@ -60,8 +61,7 @@ int main() {
         ClearWindow();
         InitMatrix(*lignes);
         {
-            std::ifstream file;
-            OpenNetwork(file);
+            std::istringstream file(NetworkFileText());
             for (const LinkStroke& link : LoadLinks(file, stations, *lignes))
                 DrawLinkSegment(stations[link.from], stations[link.to], couleur[ColourIndex(link.line)], 2);
         }

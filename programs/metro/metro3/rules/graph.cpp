@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <climits>
-#include <fstream>
 #include <set>
+#include <sstream>
 
+#include "network_text.h"
 #include "records.h"
 
 namespace {
@@ -20,9 +21,10 @@ int Clamp(long long v) { return static_cast<int>(std::max<long long>(INT_MIN, st
 }  // namespace
 
 Graph::Graph(const std::string& fileName) {
-    std::ifstream first(fileName);
-    if (first.is_open()) ReadStations(first);
-    std::ifstream second(fileName);
+    std::string text;
+    ReadNetworkText(fileName, text);   // a file that does not open reads as empty
+    std::istringstream first(text), second(text);
+    ReadStations(first);
     ReadLinks(second);
 }
 

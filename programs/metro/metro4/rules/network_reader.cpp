@@ -1,9 +1,10 @@
 #include "network_reader.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <sstream>
+
+#include "network_text.h"
 
 std::string WithoutLineEnd(const std::string& line) {
     if (!line.empty() && line.back() == '\r') return line.substr(0, line.size() - 1);
@@ -101,13 +102,24 @@ std::vector<StationRecord> ReadRecords(std::istream& file) {
     return records;
 }
 
+namespace {
+
+// The file's text as a stream; a file that does not open reads as empty.
+std::istringstream NetworkStream(const std::string& fileName) {
+    std::string text;
+    ReadNetworkText(fileName, text);
+    return std::istringstream(text);
+}
+
+}  // namespace
+
 std::vector<std::string> LoadLineNames(const std::string& fileName) {
-    std::ifstream file(fileName);
+    std::istringstream file = NetworkStream(fileName);
     return ReadLineNames(file);
 }
 
 std::vector<StationRecord> LoadRecords(const std::string& fileName) {
-    std::ifstream file(fileName);
+    std::istringstream file = NetworkStream(fileName);
     return ReadRecords(file);
 }
 

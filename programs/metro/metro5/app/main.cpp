@@ -4,12 +4,13 @@
 #include <Vantor.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "network.h"
+#include "network_text.h"
 #include "search.h"
 
 namespace {
@@ -18,8 +19,9 @@ const char* const kNetworkFile = "metrographQD.txt";
 
 // Reads the network, drawing the stations and then the links as they are read.
 void LoadAndDraw(Network& network) {
-    std::ifstream stationPass(kNetworkFile), linkPass(kNetworkFile);
-    if (!stationPass.is_open()) std::cout << "erreur" << std::endl;
+    std::string text;
+    if (!ReadNetworkText(kNetworkFile, text)) std::cout << "erreur" << std::endl;
+    std::istringstream stationPass(text), linkPass(text);
     std::vector<LinkStroke> strokes;
     if (LoadNetwork(stationPass, linkPass, network, strokes) == LoadResult::TooManyStations) {
         std::cerr << "Plus de " << kSlots << " stations dans " << kNetworkFile << std::endl;

@@ -2,12 +2,13 @@
 // stations nearest to two clicks, drawn in thick black over the network.
 #include <Vantor.h>
 
-#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "network.h"
+#include "network_text.h"
 #include "search.h"
 
 namespace {
@@ -28,12 +29,13 @@ void DrawName(const Station& s) { DrawString(NameX(s), NameY(s), s.nom, Black); 
 }  // namespace
 
 int main() {
-    std::ifstream file(kNetworkFile);
-    if (!file.is_open()) {
+    std::string text;
+    if (!ReadNetworkText(kNetworkFile, text)) {
         std::cout << "erreur" << std::endl;
         return 1;
     }
-    std::vector<Station> stations = ReadStations(file);
+    std::istringstream stationPass(text);
+    std::vector<Station> stations = ReadStations(stationPass);
     int n = static_cast<int>(stations.size());
     if (n == 0) {
         std::cout << "Aucune station lue dans " << kNetworkFile << ": rien a chercher" << std::endl;
@@ -43,13 +45,8 @@ int main() {
     for (const Station& s : stations) FillEllipse(WindowX(s) - 2, WindowY(s) - 2, 5, 5, Magenta);
     Weights weights(n);
 
-    file.close();
-    file.open(kNetworkFile);
-    if (!file.is_open()) {
-        std::cout << "erreur" << std::endl;
-        return 1;
-    }
-    for (const LinkStroke& link : ReadLinks(file, stations, weights)) {
+    std::istringstream linkPass(text);
+    for (const LinkStroke& link : ReadLinks(linkPass, stations, weights)) {
         const Station& a = stations[link.from];
         const Station& b = stations[link.to];
         DrawLine(WindowX(a), WindowY(a), WindowX(b), WindowY(b), LineColours[link.colour]);

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "byte_order_mark.h"
 #include "replace_file.h"
 
 const char* const EmptyPlaceName = "-";
@@ -46,6 +47,8 @@ Podium ReadPodium(std::istream& in, bool* wholly) {
     // The twelve fields, and a thirteenth to know whether anything follows.
     std::string words[13];
     int count = 0;
+    SkipByteOrderMark(in);
+    // Any white space parts the fields: LF, CR LF and CR line ends read alike.
     while (count < 13 && in >> words[count])
         ++count;
     Podium podium = EmptyPodium();

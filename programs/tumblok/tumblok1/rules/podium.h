@@ -22,12 +22,12 @@ PodiumEntry EmptyEntry();
 Podium EmptyPodium();
 
 // Reads the twelve fields "s1 n1 l1 j1 s2 n2 l2 j2 s3 n3 l3 j3" (score, level,
-// rows, name per rank) separated by any white space. An entry that is not
-// sound (a score, level or row count that is not a whole number from 0 up) is
-// skipped and the sound ones after it move up; reading stops at a short entry,
-// and the places left are empty. wholly (when given) tells whether the text was
-// nothing but three sound entries, or empty: anything else would be lost by
-// writing the podium over it.
+// rows, name per rank) separated by any white space, past a UTF-8 byte-order
+// mark at the start. An entry that is not sound (a score, level or row count
+// that is not a whole number from 0 up) is skipped and the sound ones after it
+// move up; reading stops at a short entry, and the places left are empty.
+// wholly (when given) tells whether the text was nothing but three sound
+// entries, or empty: anything else would be lost by writing the podium over it.
 Podium ReadPodium(std::istream& in, bool* wholly = nullptr);
 
 // The podium of a file; a missing or unreadable file gives an empty podium.

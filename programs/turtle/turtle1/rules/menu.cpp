@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "words.h"
+#include "command_text.h"
 
 const std::vector<std::string>& MenuNames() {
     static const std::vector<std::string> names = {
@@ -37,13 +37,16 @@ int AskChoice(std::istream& in, std::ostream& out) {
 std::string CommandFilePath(int choice) { return "Logo/" + MenuNames().at(choice) + ".txt"; }
 
 std::vector<std::string> ReadProgramText(std::istream& in, std::ostream& echo) {
+    const std::string text = CommandText(in);
     std::vector<std::string> lines;
-    do {
-        std::string line;
-        std::getline(in, line);
-        line = StripCarriageReturn(line);
-        echo << line << std::endl;
-        lines.push_back(line);
-    } while (in.good());
+    // Every '\n' ends a line and starts the next: a final one gives an empty last line.
+    size_t start = 0;
+    for (;;) {
+        const size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        echo << lines.back() << std::endl;
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
     return lines;
 }

@@ -19,5 +19,6 @@ int AskChoice(std::istream& in, std::ostream& out);
 std::string CommandFilePath(int choice);
 
 // Reads a command file's lines, echoing each one as it is read. A file that ends
-// with a line break gives one last empty line; carriage returns are dropped.
+// with a line break gives one last empty line. A byte-order mark at the start
+// is skipped, and CR LF and a lone CR end a line like LF.
 std::vector<std::string> ReadProgramText(std::istream& in, std::ostream& echo);

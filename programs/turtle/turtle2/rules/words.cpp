@@ -2,9 +2,13 @@
 
 #include <fstream>
 
+#include "byte_order_mark.h"
+
 Words ReadWords(std::istream& in, std::ostream& echo, int max) {
     Words words;
     std::string word;
+    SkipByteOrderMark(in);
+    // Blanks, tabs, CR and LF all part words: every kind of line end reads alike.
     while (in >> word) {
         words.push_back(word);
         echo << word << ' ';

@@ -10,8 +10,9 @@ using Words = std::vector<std::string>;
 // A command file holds at most this many words.
 const int kMaxWords = 10000;
 
-// Reads the words of the stream, echoing each one followed by a blank, then an
-// end of line. At `max` words the reading stops with "Le ficher est trop grand".
+// Reads the words of the stream, past a byte-order mark at its start, echoing
+// each one followed by a blank, then an end of line. At `max` words the reading
+// stops with "Le ficher est trop grand".
 Words ReadWords(std::istream& in, std::ostream& echo, int max = kMaxWords);
 
 // The same for a file; a file that cannot be opened gives an empty line and no words.

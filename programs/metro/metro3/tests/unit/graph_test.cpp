@@ -74,6 +74,7 @@ TEST(Metro3Graph, CommentsWhoseFieldsNameNoStationLinkNothing) {
         "1:E:A:1:1\n1:E:B:2:1\n");
     EXPECT_EQ(g.N(), 2);
     EXPECT_EQ(g.IndexOf("nulle part"), -1);
+    EXPECT_EQ(g.At(0, 0), 0);
     EXPECT_EQ(Weight(g, "A", "B"), 1);
 }
 

@@ -76,6 +76,18 @@ TEST(Metro5Network, AStationNamedZeroIsFoundInTheLastEmptySlot) {
     EXPECT_TRUE(l.strokes.empty());   // the last slot lies at (0, 0)
 }
 
+TEST(Metro5Network, ANameInNoSlotLinksNothing) {
+    // The file changed between the two passes: "New" has no slot.
+    std::istringstream first("1:E:A:100:100\n1:E:B:200:100\n");
+    std::istringstream second("1:E:A:100:100\n1:E:New:150:100\n1:E:B:200:100\n2:S:New:1:1\n2:S:A:1:1\n");
+    Network net;
+    std::vector<LinkStroke> strokes;
+    ASSERT_EQ(LoadNetwork(first, second, net, strokes), LoadResult::Ok);
+    EXPECT_TRUE(strokes.empty());
+    EXPECT_EQ(net.Weight(0, 1), kNoLink);
+    EXPECT_EQ(net.Weight(1, 0), kNoLink);
+}
+
 TEST(Metro5Network, TheSlotsHoldFiveHundredSixteenNames) {
     std::string text;
     for (int i = 0; i < kSlots; i++) text += "1:E:S" + std::to_string(1000 + i) + ":100:100\n";

@@ -51,6 +51,18 @@ TEST(Metro6Network, RunsLinksAndColours) {
     EXPECT_EQ(l.strokes[3].colour, 1);
 }
 
+TEST(Metro6Network, ANameThatIsNoStationChangesNothing) {
+    // The file changed between the two passes: "New" is no station.
+    std::istringstream first("1:E:A:100:100\n1:E:B:200:100\n"), second("1:E:New:1:1\n1:E:A:100:100\n1:E:New:150:100\n1:E:B:200:100\n");
+    std::vector<Station> stations = ReadStations(first);
+    Weights weights(2);
+    std::vector<LinkStroke> strokes = ReadLinks(second, stations, weights);
+    // The first record names no station: A starts no link from it; New is skipped between A and B.
+    ASSERT_EQ(strokes.size(), 1u);
+    EXPECT_EQ(weights.At(0, 1), kLink);
+    EXPECT_EQ(weights.At(1, 0), kNoLink);
+}
+
 TEST(Metro6Network, ColoursGoRoundPastSixteenLines) {
     std::string text;
     for (int line = 1; line <= 18; line++)

@@ -56,3 +56,21 @@ def result_text(shot_, origin):
     ox, oy = origin
     return frozenset((x, y) for y in range(256, 275) for x in range(246, 277)
                      if (x - 256) ** 2 + (y - 256) ** 2 < 22 ** 2 and shot_.pixel(ox + x, oy + y) == RED)
+
+
+def middle_disc_origin(shot_, guess):
+    """The screen position of drawing pixel (0, 0), found from the yellow disc of radius 25 around (256, 256)."""
+    gx, gy = guess
+    xs = [x for x in range(gx + 200, gx + 312) if shot_.pixel(x, gy + 256) == YELLOW]
+    ys = [y for y in range(gy + 200, gy + 312) if shot_.pixel(gx + 256, y) == YELLOW]
+    assert xs and ys, "no middle disc"
+    return (xs[0] + xs[-1]) // 2 - 256, (ys[0] + ys[-1]) // 2 - 256
+
+
+def sure_miss(seed, candidates):
+    """A click that misses, and so do the clicks two pixels around it."""
+    for cx, cy in candidates:
+        around = [(cx + dx, cy + dy) for dx in (-2, 0, 2) for dy in (-2, 0, 2)]
+        if all(not shot(seed, 0, 0, x, y)[0] for x, y in around):
+            return cx, cy
+    raise AssertionError("no sure miss")

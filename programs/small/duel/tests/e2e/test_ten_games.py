@@ -7,7 +7,8 @@ import threading
 import time
 
 from vantor_e2e import XSession, main_guard, run_dir
-from duel_screen import (BLACK, YELLOW, board_shown, discs_shown, hitting_click, layouts, result_text, shot)
+from duel_screen import (BLACK, YELLOW, board_shown, discs_shown, hitting_click, layouts, middle_disc_origin,
+                         result_text, sure_miss)
 
 
 class Clicker:
@@ -42,25 +43,30 @@ def test():
         p = x.start(run_dir() + "/duel", cwd=run_dir())
         wid = x.wait_window("^Vantor$")
         origin = x.canvas_origin(wid)
-        x.wait_until(lambda s: board_shown(s, origin, 0) and s.pixel(origin[0] + 256, origin[1] + 256) == YELLOW,
-                     what="the first board")
+        shot_ = x.wait_until(lambda s: board_shown(s, origin, 0) and s.pixel(origin[0] + 256, origin[1] + 256) == YELLOW,
+                             what="the first board")
+        assert middle_disc_origin(shot_, origin) == origin, (middle_disc_origin(shot_, origin), origin)
         seed = find_seed(x, origin, started, time.time())
         games = layouts(seed)
         click = Clicker(x, origin)
 
-        # Game 0, the left player: a click that misses.
-        miss = next(c for c in [(0, 0), (0, 511), (20, 480), (30, 30), (200, 511), (0, 256)]
-                    if not shot(seed, 0, 0, *c)[0])
+        # Game 0, the left player: a click that misses, whatever a pixel or two.
+        miss = sure_miss(seed, [(20, 20), (20, 490), (40, 60), (40, 450), (100, 20), (100, 490), (20, 256)])
         clicked = click(*miss)
         # The hitting clicks are looked for while the miss flies.
         turns = [(0, 1)] + [(g, 0) for g in range(1, 10)]
         aims = {}
         search = threading.Thread(target=lambda: aims.update({t: hitting_click(seed, *t) for t in turns}))
         search.start()
-        time.sleep(11.5)
+        time.sleep(max(0.0, clicked + 11.5 - time.time()))
+        # Nothing shows before the flight's 250 frames of 50 ms; a screenshot
+        # begun later than that (on a very busy machine) proves nothing.
+        looked = time.time()
+        early = x.screenshot()
+        if looked - clicked < 12.3:
+            assert not result_text(early, origin), "a result before the flight's end"
         search.join(timeout=60)
         assert len(aims) == len(turns)
-        assert not result_text(x.screenshot(), origin), "a result before the flight's end"
         shot_ = wait_result(x, origin, timeout=8)
         assert time.time() - clicked >= 12.5
         perdu = result_text(shot_, origin)

@@ -205,3 +205,36 @@ TEST(Tumblok1PodiumFile, ASymbolicLinkIsWrittenThroughAndStaysALink) {
     ASSERT_EQ(unlink((dir.path + "/scores/real.txt").c_str()), 0);
     ASSERT_EQ(rmdir((dir.path + "/scores").c_str()), 0);
 }
+
+// A podium file saved by an editor with a byte-order mark or with CR LF or CR
+// line ends reads as the same three games, and is not taken for a damaged one.
+TEST(Tumblok1PodiumFile, EveryFormOfTheSameFileReadsTheSamePodium) {
+    ScratchDir dir;
+    const std::string bom = "\xEF\xBB\xBF";
+    struct Case { const char* what; std::string bytes; };
+    const Case cases[] = {
+        {"LF", "900 5 50 Alice\n500 3 30 Bob\n100 1 10 Carl\n"},
+        {"byte-order mark", bom + "900 5 50 Alice\n500 3 30 Bob\n100 1 10 Carl\n"},
+        {"CR LF", "900 5 50 Alice\r\n500 3 30 Bob\r\n100 1 10 Carl\r\n"},
+        {"CR only", "900 5 50 Alice\r500 3 30 Bob\r100 1 10 Carl\r"},
+        {"mark and CR only", bom + "900 5 50 Alice\r500 3 30 Bob\r100 1 10 Carl"},
+        {"mark on a line of its own", bom + "\n" + ThreeGames},
+    };
+    std::string path = dir.path + "/hiscore.txt";
+    for (const Case& c : cases) {
+        WriteBytes(path, c.bytes);
+        bool safe = false, wholly = false;
+        Podium podium = LoadPodiumFile(path, &safe, &wholly);
+        EXPECT_EQ(PodiumFileText(podium), ThreeGames) << c.what;
+        EXPECT_TRUE(wholly) << c.what;
+        EXPECT_TRUE(safe) << c.what;
+    }
+    // Only a whole mark at the very start is skipped: anything else stays damaged.
+    const std::string empty = "0 0 0 -";
+    const Case damaged[] = {
+        {"half a mark", "\xEF\xBB" + std::string(ThreeGames)},
+        {"a mark inside", "900 5 50 Alice " + bom + "500 3 30 Bob 100 1 10 Carl"},
+    };
+    EXPECT_EQ(PodiumFileText(FromText(damaged[0].bytes)), "500 3 30 Bob 100 1 10 Carl " + empty) << damaged[0].what;
+    EXPECT_EQ(PodiumFileText(FromText(damaged[1].bytes)), "900 5 50 Alice 100 1 10 Carl " + empty) << damaged[1].what;
+}

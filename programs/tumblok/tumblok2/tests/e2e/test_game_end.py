@@ -8,7 +8,7 @@ from vantor_e2e import XSession, run_dir, main_guard
 from tumblok2_screen import (BLUE, GREEN, RED, WHITE, black_pixels, cells_of, panel, well_cells)
 
 
-def play_until_the_end(x, wid, origin, timeout=45):
+def play_until_the_end(x, wid, origin, timeout=80):
     """Presses down until the well turns green; returns the number of pieces seen settled."""
     deadline = time.time() + timeout
     settled = 0

@@ -1,8 +1,10 @@
 // Reading a command file as words, with its echo on the console.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
+#include "turtle_run.h"
 #include "words.h"
 
 TEST(Turtle2Words, WordsAreEchoedEachWithABlank) {
@@ -54,4 +56,49 @@ TEST(Turtle2Words, AMissingFileGivesAnEmptyLineAndNoWords) {
     std::ostringstream echo;
     EXPECT_TRUE(ReadWords("Logo3/absent-file.txt", echo).empty());
     EXPECT_EQ(echo.str(), "\n");
+}
+
+TEST(Turtle2Words, EveryFormOfACommandFileReadsTheSameWords) {
+    const std::string bom = "\xEF\xBB\xBF";
+    const Words expected = {"AV", "100", "TD", "90", "AV", "50"};
+    const struct {
+        const char* file;
+        std::string bytes;
+    } cases[] = {
+        {"words_lf.txt", "AV 100\nTD 90\nAV 50\n"},
+        // A mark glued to the first word used to make it an unknown command.
+        {"words_mark.txt", bom + "AV 100\nTD 90\nAV 50\n"},
+        {"words_crlf.txt", "AV 100\r\nTD 90\r\nAV 50\r\n"},
+        {"words_cr.txt", "AV 100\rTD 90\rAV 50\r"},
+        {"words_mark_cr.txt", bom + "AV 100\rTD 90\rAV 50"},
+        {"words_mark_line.txt", bom + "\nAV 100 TD 90 AV 50"},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(c.file, std::ios::binary) << c.bytes;
+        std::ostringstream echo;
+        const Words words = ReadWords(c.file, echo);   // from the file, as the program reads it
+        EXPECT_EQ(words, expected) << c.file;
+        EXPECT_EQ(echo.str(), "AV 100 TD 90 AV 50 \n") << c.file;
+        TurtleRun run(words);
+        EXPECT_EQ(run.Messages(), "") << c.file;
+        EXPECT_EQ(run.Steps(), 150) << c.file;
+    }
+}
+
+TEST(Turtle2Words, OnlyAWholeMarkAtTheStartIsSkipped) {
+    const struct {
+        std::string text;
+        Words words;
+    } cases[] = {
+        {"\xEF\xBB\xBF", {}},
+        {"\xEF\xBB", {"\xEF\xBB"}},                       // too short to be a mark: kept
+        {"\xEF\xBB" "AV 1", {"\xEF\xBB" "AV", "1"}},     // not a mark: kept
+        {"AV \xEF\xBB\xBF" "1", {"AV", "\xEF\xBB\xBF" "1"}},   // inside the text: kept
+        {"AV", {"AV"}},
+    };
+    for (const auto& c : cases) {
+        std::istringstream in(c.text);
+        std::ostringstream echo;
+        EXPECT_EQ(ReadWords(in, echo), c.words) << c.text;
+    }
 }

@@ -1,0 +1,13 @@
+// The network file's text as the readers expect it.
+#pragma once
+#include <istream>
+#include <string>
+
+// The whole text of the file, without the UTF-8 byte-order mark some editors
+// write at its start (glued to the first line, it would hide the comment the
+// links start after, or cut the first run), and with every line end made one
+// '\n': CR LF and a lone CR (old Mac files) end a line like LF does.
+std::string NetworkText(std::istream& file);
+
+// The text of the file named, as above; false when it does not open.
+bool ReadNetworkText(const std::string& fileName, std::string& text);

@@ -1,0 +1,69 @@
+// The network file's text: a byte-order mark and every kind of line end read
+// like a plain LF file, so that no record is lost.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "network_fixture.h"
+#include "network_text.h"
+
+namespace {
+
+// The first record is the one a mark glued to its line number used to cut from its run.
+const char* const kPlain =
+    "3:Est:A:100:600:5h30:0h40\n"
+    "3:Est:B:120:600:5h32:0h42\n"
+    "3:Est:C:140:600:5h35:0h45\n";
+
+std::string WithLineEnds(const std::string& text, const std::string& end) {
+    std::string out;
+    for (char c : text) out += c == '\n' ? end : std::string(1, c);
+    return out;
+}
+
+// The bytes written to a file of the test's working folder, read back as the program reads it.
+std::string ReadBack(const std::string& fileName, const std::string& bytes) {
+    std::ofstream(fileName, std::ios::binary) << bytes;
+    std::string text;
+    EXPECT_TRUE(ReadNetworkText(fileName, text)) << fileName;
+    return text;
+}
+
+}  // namespace
+
+TEST(Metro6NetworkText, EveryFormOfTheSameFileReadsTheSameNetwork) {
+    const std::string bom = "\xEF\xBB\xBF";
+    struct Case { const char* file; std::string bytes; };
+    const Case cases[] = {
+        {"form_lf.txt", kPlain},
+        {"form_mark.txt", bom + kPlain},
+        {"form_crlf.txt", WithLineEnds(kPlain, "\r\n")},
+        {"form_cr.txt", WithLineEnds(kPlain, "\r")},
+        {"form_mark_cr.txt", bom + WithLineEnds(kPlain, "\r")},
+        {"form_no_last_end.txt", std::string(kPlain, std::string(kPlain).size() - 1)},
+    };
+    for (const Case& c : cases) {
+        Loaded net(ReadBack(c.file, c.bytes));
+        ASSERT_EQ(net.stations.size(), 3u) << c.file;
+        EXPECT_EQ(net.stations[0].nom, "A") << c.file;
+        EXPECT_EQ(net.stations[0].ligne, "3") << c.file;
+        EXPECT_EQ(net.stations[2].y, 600) << c.file;
+        EXPECT_EQ(net.Weight("A", "B"), kLink) << c.file;
+        EXPECT_EQ(net.Weight("B", "C"), kLink) << c.file;
+        EXPECT_EQ(net.Weight("B", "A"), kNoLink) << c.file;
+        ASSERT_EQ(net.strokes.size(), 2u) << c.file;
+        // One line, one colour: the mark used to make the first record's line another one.
+        EXPECT_EQ(net.strokes[1].colour, 0) << c.file;
+    }
+}
+
+TEST(Metro6NetworkText, OnlyALeadingMarkIsDroppedAndLineEndsBecomeLf) {
+    std::istringstream mixed("\xEF\xBB\xBFone\r\ntwo\rthree\n\xEF\xBB\xBF");
+    EXPECT_EQ(NetworkText(mixed), "one\ntwo\nthree\n\xEF\xBB\xBF");
+    std::istringstream markOnly("\xEF\xBB\xBF");
+    EXPECT_EQ(NetworkText(markOnly), "");
+    std::string text = "untouched";
+    EXPECT_FALSE(ReadNetworkText("absent_network.txt", text));
+    EXPECT_EQ(text, "untouched");
+}
