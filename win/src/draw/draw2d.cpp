@@ -97,7 +97,7 @@ void FillEllipse(int x, int y, int w, int h, const Color& col, bool xorMode) {
 }
 
 void DrawPoint(int x, int y, const Color& col, bool xorMode) {
-    DrawAndRepaint([&](PixelBuffer& b) { return RasterPoint(b, x, y, col, xorMode); });
+    DrawAndRepaint([&](PixelBuffer& b) { return RasterPoint(b, Sane(x), Sane(y), col, xorMode); });
 }
 
 static std::vector<IntPoint2> Points(const int xs[], const int ys[], int n) {
@@ -138,19 +138,23 @@ void DrawString(int x, int y, const char* s, const Color& col, bool xorMode) {
     DrawOnActivePage([&](PixelBuffer& b) { return RasterText(b, Sane(x), Sane(y), s, col); });
 }
 
+// The picture's pixels are read where they land on the page, under the lock:
+// a picture far larger than the page costs only what is visible of it.
 void PutColorImage(int x, int y, const unsigned char r[], const unsigned char g[], const unsigned char b[], int w,
                    int h, bool xorMode) {
     if (!Check2D() || !r || !g || !b || w <= 0 || h <= 0) return;
-    std::vector<uint32_t> px(size_t(w) * size_t(h));
-    for (size_t i = 0; i < px.size(); ++i) px[i] = (uint32_t(r[i]) << 16) | (uint32_t(g[i]) << 8) | b[i];
-    DrawOnActivePage([&](PixelBuffer& buf) { return RasterImage(buf, Sane(x), Sane(y), px.data(), w, h, xorMode); });
+    DrawOnActivePage([&](PixelBuffer& buf) {
+        return RasterImageFrom(buf, Sane(x), Sane(y), w, h, xorMode, [&](size_t i) {
+            return (uint32_t(r[i]) << 16) | (uint32_t(g[i]) << 8) | b[i];
+        });
+    });
 }
 
 void PutColorImage(int x, int y, const Color rgb[], int w, int h, bool xorMode) {
     if (!Check2D() || !rgb || w <= 0 || h <= 0) return;
-    std::vector<uint32_t> px(size_t(w) * size_t(h));
-    for (size_t i = 0; i < px.size(); ++i) px[i] = PackColor(rgb[i]);
-    DrawOnActivePage([&](PixelBuffer& buf) { return RasterImage(buf, Sane(x), Sane(y), px.data(), w, h, xorMode); });
+    DrawOnActivePage([&](PixelBuffer& buf) {
+        return RasterImageFrom(buf, Sane(x), Sane(y), w, h, xorMode, [&](size_t i) { return PackColor(rgb[i]); });
+    });
 }
 
 void PutGreyImage(int x, int y, const unsigned char g[], int w, int h, bool xorMode) {

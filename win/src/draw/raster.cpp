@@ -3,13 +3,18 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 Rect Union(const Rect& a, const Rect& b) {
     if (a.Empty()) return b;
     if (b.Empty()) return a;
-    int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-    int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
-    return Rect(x0, y0, x1 - x0, y1 - y0);
+    // Sums of user sizes may pass the int range: kept in long long, the
+    // extent cut at the largest int.
+    long long x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    long long x1 = std::max<long long>(1LL * a.x + a.w, 1LL * b.x + b.w);
+    long long y1 = std::max<long long>(1LL * a.y + a.h, 1LL * b.y + b.h);
+    const long long most = std::numeric_limits<int>::max();
+    return Rect(int(x0), int(y0), int(std::min(x1 - x0, most)), int(std::min(y1 - y0, most)));
 }
 
 Rect ClipTo(const Rect& r, int w, int h) {
@@ -346,15 +351,8 @@ Rect RasterFillPoly(PixelBuffer& b, const IntPoint2* pts, int n, const Color& c,
 }
 
 Rect RasterImage(PixelBuffer& b, int x, int y, const uint32_t* src, int w, int h, bool xorMode) {
-    Rect touched(x, y, w, h);
-    if (!src || w <= 0 || h <= 0) return touched;
-    Rect clip = ClipTo(touched, b.w, b.h);
-    for (int j = clip.y; !clip.Empty() && j < clip.y + clip.h; ++j) {
-        const uint32_t* s = src + size_t(j - y) * size_t(w) + size_t(clip.x - x);
-        uint32_t* d = &b.pixels[size_t(j) * size_t(b.w) + size_t(clip.x)];
-        for (int i = 0; i < clip.w; ++i) d[i] = xorMode ? EquivXor(s[i], d[i]) : (s[i] & 0x00FFFFFFu);
-    }
-    return touched;
+    if (!src) return Rect(x, y, w, h);
+    return RasterImageFrom(b, x, y, w, h, xorMode, [src](size_t i) { return src[i]; });
 }
 
 Rect RasterClear(PixelBuffer& b) {

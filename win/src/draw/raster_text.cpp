@@ -15,6 +15,11 @@ namespace {
 // The default font: "Sans", 10 points at 96 dots per inch.
 const double kFontPixels = 10.0 * 96.0 / 72.0;
 
+// Widths beyond this are cut: far past any buffer, and the touched rectangle's
+// sums stay within an int.
+const int kMaxTextWidth = 1 << 28;
+const double kFarLeft = 4e6;
+
 // cairo draws nothing for invalid UTF-8: keep what is valid, '?' for the rest.
 std::string ValidUtf8(const char* s) {
     std::string out;
@@ -63,17 +68,28 @@ Rect RasterText(PixelBuffer& b, int x, int y, const char* text, const Color& c) 
     cairo_destroy(pc);
     cairo_surface_destroy(probe);
 
-    int width = std::max(1, int(std::ceil(std::max(te.x_advance, te.x_bearing + te.width))) + 1);
+    // A text of any length: its box may reach far past the buffer (and past
+    // the largest surface cairo makes), so only the part inside is rendered.
+    double extent = std::max(te.x_advance, te.x_bearing + te.width);
+    int width = std::max(1, int(std::min(std::ceil(extent), double(kMaxTextWidth))) + 1);
     int height = std::max(1, int(std::ceil(fe.height)));
     Rect touched(x, y, width, height);
     Rect clip = ClipTo(touched, b.w, b.h);
-    if (clip.Empty()) return touched;
+    // cairo places glyphs in 24.8 fixed point: a text starting millions of
+    // pixels to the left is not drawn rather than drawn wrapped around.
+    if (clip.Empty() || double(x) - clip.x < -kFarLeft) return touched;
 
-    // Draw the text as a mask the size of its box, then copy the covered pixels.
-    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
+    // Draw the visible part of the text as a mask, shifted by whole pixels so
+    // every glyph lands where it would in a mask of the whole text, then copy
+    // the covered pixels.
+    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, clip.w, clip.h);
+    if (cairo_surface_status(mask) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(mask);
+        return touched;
+    }
     cairo_t* cr = cairo_create(mask);
     SetFont(cr);
-    cairo_move_to(cr, 0, std::round(fe.ascent));
+    cairo_move_to(cr, double(x) - clip.x, std::round(fe.ascent) + double(y) - clip.y);
     cairo_show_text(cr, s.c_str());
     cairo_destroy(cr);
     cairo_surface_flush(mask);
@@ -81,9 +97,11 @@ Rect RasterText(PixelBuffer& b, int x, int y, const char* text, const Color& c) 
     const unsigned char* data = cairo_image_surface_get_data(mask);
     int stride = cairo_image_surface_get_stride(mask);
     uint32_t col = PackColor(c);
-    for (int j = clip.y; j < clip.y + clip.h; ++j)
-        for (int i = clip.x; i < clip.x + clip.w; ++i)
-            if (data[(j - y) * stride + (i - x)] >= 128) b.pixels[size_t(j) * size_t(b.w) + size_t(i)] = col;
+    for (int j = 0; data && j < clip.h; ++j) {
+        uint32_t* row = &b.pixels[size_t(clip.y + j) * size_t(b.w) + size_t(clip.x)];
+        for (int i = 0; i < clip.w; ++i)
+            if (data[size_t(j) * size_t(stride) + size_t(i)] >= 128) row[i] = col;
+    }
     cairo_surface_destroy(mask);
     return touched;
 }

@@ -7,6 +7,7 @@
 #include "vantor/images.h"
 
 #include <Magick++.h>
+#include <sys/stat.h>
 
 #include <cctype>
 #include <cstddef>
@@ -20,6 +21,7 @@
 namespace {
 
 using Bytes = std::unique_ptr<unsigned char[]>;
+using Magick::Image;
 
 // The image library must be initialised once before its first use; only the
 // user thread makes image calls, so a plain flag is enough.
@@ -43,20 +45,73 @@ size_t PixelCount(int w, int h) {
     return static_cast<size_t>(w) * static_cast<size_t>(h);
 }
 
-// Reads a file and exports all of its pixels as interleaved bytes with the given
-// map ("RGB" or "RGBA"), into a new array of channels * w * h bytes.
-Bytes ReadInterleaved(const char* file, const char* map, size_t channels, int& w, int& h) {
-    if (!file) throw std::invalid_argument("no file name given");
-    EnsureMagick();
-    Magick::Image image;
+// The largest picture the loaders accept: its planes must fit in memory.
+const size_t kMaxSide = 16000;
+const size_t kMaxPixels = 64000000;
+
+// A picture is refused with the reason in the library's own words; the image
+// library's message, when it says more, follows in parentheses.
+[[noreturn]] void Refuse(const char* file, const std::string& why, const std::string& detail = "") {
+    throw std::runtime_error(std::string(file) + ": " + why + (detail.empty() ? "" : " (" + detail + ")"));
+}
+
+// What the file system says before any decoding: a folder or an empty file
+// holds no picture. A missing or unreadable file is left to the image
+// library, whose message says so.
+void CheckFile(const char* file) {
+    struct stat info;
+    if (stat(file, &info) != 0) return;
+    if (S_ISDIR(info.st_mode)) Refuse(file, "a folder, not a picture file");
+    if (S_ISREG(info.st_mode) && info.st_size == 0) Refuse(file, "the file is empty, there is no picture in it");
+}
+
+void CheckSize(const char* file, size_t cols, size_t rows) {
+    if (cols == 0 || rows == 0) Refuse(file, "the picture is empty, it has no pixels");
+    if (cols > kMaxSide || rows > kMaxSide || cols * rows > kMaxPixels)
+        Refuse(file, "the picture is too large: " + std::to_string(cols) + " x " + std::to_string(rows) +
+                         " pixels, at most " + std::to_string(kMaxSide) + " a side and " +
+                         std::to_string(kMaxPixels) + " in all");
+}
+
+// Runs one step of the image library on a file and turns its refusals into
+// the library's reasons, whatever the format.
+template <typename Step>
+void Decode(const char* file, Image& image, Step step) {
     try {
-        image.read(file);
-    } catch (const Magick::Warning&) {
+        step();
+    } catch (const Magick::ErrorBlob&) {
+        throw;  // no such file, or it cannot be opened: the image library says which
+    } catch (const Magick::ErrorFileOpen&) {
+        throw;
+    } catch (const Magick::Warning& e) {
         // A harmless warning (an odd colour profile, say) does not turn a
         // readable picture into a failure; a warning with no picture (a
         // truncated file the decoder gave up on) is one.
-        if (image.columns() == 0 || image.rows() == 0) throw;
+        if (image.columns() == 0 || image.rows() == 0)
+            Refuse(file, "not a picture this library can read: not an image, or a damaged or cut-short one");
+    } catch (const Magick::ErrorResourceLimit& e) {
+        Refuse(file, "the picture is too large", e.what());
+    } catch (const Magick::Exception& e) {
+        std::string text = e.what();
+        if (text.find("exceeds limit") != std::string::npos || text.find("memory allocation failed") != std::string::npos)
+            Refuse(file, "the picture is too large", text);
+        Refuse(file, "not a picture this library can read: not an image, or a damaged or cut-short one", text);
     }
+}
+
+// Reads a file and exports all of its pixels as interleaved bytes with the given
+// map ("RGB" or "RGBA"), into a new array of channels * w * h bytes. Its size
+// is read first, so a picture too large is refused before it is decoded.
+Bytes ReadInterleaved(const char* file, const char* map, size_t channels, int& w, int& h) {
+    if (!file) throw std::invalid_argument("no file name given");
+    EnsureMagick();
+    CheckFile(file);
+    Image header;
+    Decode(file, header, [&] { header.ping(file); });
+    CheckSize(file, header.columns(), header.rows());
+    Image image;
+    Decode(file, image, [&] { image.read(file); });
+    CheckSize(file, image.columns(), image.rows());
     int cols = static_cast<int>(image.columns());
     int rows = static_cast<int>(image.rows());
     Bytes pixels(new unsigned char[channels * PixelCount(cols, rows)]);

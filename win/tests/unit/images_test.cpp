@@ -346,7 +346,7 @@ TEST(ForeignFiles, ShippedPngIconsLoadAsConvertReadsThem) {
 struct Failure {
     const char* name;
     std::string (*make)(const TempDir&);  // makes the case's file, returns its name
-    const char* wordsOfTheLibrary;        // part of the image library's message
+    const char* words;                    // part of the line: the reason given
 };
 void PrintTo(const Failure& f, std::ostream* os) { *os << f.name; }
 
@@ -366,6 +366,77 @@ std::string MakeTruncatedPng(const TempDir& d) {
 std::string MakeEmpty(const TempDir& d) {
     WriteFile(d.File("empty.gif"), "");
     return d.File("empty.gif");
+}
+
+// The same refusals in every format the programs use.
+template <int Format>
+const char* Extension() {
+    static const char* const extensions[] = {"png", "bmp", "gif", "jpg"};
+    return extensions[Format];
+}
+template <int Format>
+std::string MakeEmptyOf(const TempDir& d) {
+    std::string file = d.File(std::string("empty.") + Extension<Format>());
+    WriteFile(file, "");
+    return file;
+}
+template <int Format>
+std::string MakeWordsOf(const TempDir& d) {
+    std::string file = d.File(std::string("words.") + Extension<Format>());
+    WriteFile(file, "These are words, not pixels. These are words, not pixels.\n");
+    return file;
+}
+template <int Format>
+std::string MakeCutShortOf(const TempDir& d) {
+    Pattern p(64, 64, false);
+    std::string whole = d.File(std::string("whole.") + Extension<Format>());
+    SaveColorImage(whole.c_str(), p.r.data(), p.g.data(), p.b.data(), 64, 64);
+    std::string bytes = ReadFile(whole);
+    std::string file = d.File(std::string("cut.") + Extension<Format>());
+    WriteFile(file, bytes.substr(0, bytes.size() / 2));
+    return file;
+}
+std::string MakeFolder(const TempDir& d) {
+    mkdir(d.File("pictures.png").c_str(), 0700);
+    return d.File("pictures.png");
+}
+// Headers that promise more pixels than memory should hold.
+std::string PngChunk(const std::string& type, const std::string& data) {
+    auto be32 = [](uint32_t v) { return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; };
+    std::string crcInput = type + data;
+    uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char c : crcInput) {
+        crc ^= c;
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return be32(uint32_t(data.size())) + crcInput + be32(~crc);
+}
+std::string MakeHugePng(const TempDir& d) {
+    auto be32 = [](uint32_t v) { return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; };
+    std::string header = be32(10000) + be32(7000) + std::string{8, 2, 0, 0, 0};
+    // A stored (uncompressed) deflate block of a few zero bytes: the header is what matters.
+    std::string idat = std::string{0x78, 0x01, 0x01, 0x04, 0x00, char(0xFB), char(0xFF)} + std::string(4, '\0') +
+                       std::string{0x00, 0x04, 0x00, 0x01};
+    WriteFile(d.File("huge.png"), std::string("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", header) +
+                                      PngChunk("IDAT", idat) + PngChunk("IEND", ""));
+    return d.File("huge.png");
+}
+std::string MakeHugeBmp(const TempDir& d) {
+    auto le = [](uint32_t v, int n) {
+        std::string s;
+        for (int k = 0; k < n; ++k) s += char(v >> (8 * k));
+        return s;
+    };
+    std::string header = "BM" + le(54, 4) + le(0, 4) + le(54, 4) + le(40, 4) + le(100000, 4) + le(100000, 4) +
+                         le(1, 2) + le(24, 2) + le(0, 4) + le(0, 4) + le(2835, 4) + le(2835, 4) + le(0, 4) + le(0, 4);
+    WriteFile(d.File("huge.bmp"), header);
+    return d.File("huge.bmp");
+}
+std::string MakeHugeGif(const TempDir& d) {
+    std::string gif = std::string("GIF89a") + "\xFF\xFF\xFF\xFF" + std::string(3, '\0') + "," + std::string(4, '\0') +
+                      "\xFF\xFF\xFF\xFF" + std::string{0, 2, 2, 0x44, 1, 0} + ";";
+    WriteFile(d.File("huge.gif"), gif);
+    return d.File("huge.gif");
 }
 
 // Runs one loader with outputs that hold garbage first; checks every failure rule.
@@ -389,7 +460,7 @@ class LoadFailure : public ::testing::TestWithParam<Failure> {};
 TEST_P(LoadFailure, EveryLoaderReportsReturnsFalseAndLeavesNullOutputs) {
     TempDir dir;
     std::string file = GetParam().make(dir);
-    const char* words = GetParam().wordsOfTheLibrary;
+    const char* words = GetParam().words;
     unsigned char* junk = reinterpret_cast<unsigned char*>(0x1);
 
     ExpectLoadFails(file, words, [&](const char* f, int& w, int& h) {
@@ -427,9 +498,21 @@ TEST_P(LoadFailure, EveryLoaderReportsReturnsFalseAndLeavesNullOutputs) {
 INSTANTIATE_TEST_SUITE_P(
     Files, LoadFailure,
     ::testing::Values(Failure{"missing", MakeMissing, "unable to open image"},
-                      Failure{"not_an_image", MakeNotAnImage, "improper image header"},
-                      Failure{"truncated_png", MakeTruncatedPng, "No image was loaded"},
-                      Failure{"empty_file", MakeEmpty, "empty.gif"}),
+                      Failure{"not_an_image", MakeNotAnImage, "notes.png: not a picture this library can read"},
+                      Failure{"truncated_png", MakeTruncatedPng, "truncated.png: not a picture this library can read"},
+                      Failure{"empty_file", MakeEmpty, "empty.gif: the file is empty"},
+                      Failure{"empty_png", MakeEmptyOf<0>, "empty.png: the file is empty"},
+                      Failure{"empty_bmp", MakeEmptyOf<1>, "empty.bmp: the file is empty"},
+                      Failure{"empty_jpg", MakeEmptyOf<3>, "empty.jpg: the file is empty"},
+                      Failure{"words_bmp", MakeWordsOf<1>, "words.bmp: not a picture this library can read"},
+                      Failure{"words_gif", MakeWordsOf<2>, "words.gif: not a picture this library can read"},
+                      Failure{"words_jpg", MakeWordsOf<3>, "words.jpg: not a picture this library can read"},
+                      Failure{"cut_bmp", MakeCutShortOf<1>, "cut.bmp: not a picture this library can read"},
+                      Failure{"cut_gif", MakeCutShortOf<2>, "cut.gif: not a picture this library can read"},
+                      Failure{"folder", MakeFolder, "pictures.png: a folder, not a picture file"},
+                      Failure{"huge_png", MakeHugePng, "huge.png: the picture is too large: 10000 x 7000 pixels"},
+                      Failure{"huge_bmp", MakeHugeBmp, "huge.bmp: the picture is too large"},
+                      Failure{"huge_gif", MakeHugeGif, "huge.gif: the picture is too large"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LoadFailure, NoFileNameIsAFailureNotACrash) {
