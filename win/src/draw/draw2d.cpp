@@ -10,7 +10,6 @@
 #include "core/state.h"
 #include "core/toolkit.h"
 #include "draw/far_arguments.h"
-#include "draw/image_part.h"
 #include "view3d/page_meshes.h"
 #include "vantor/draw2d.h"
 
@@ -96,8 +95,7 @@ void FillRect(int x, int y, int w, int h, const Color& col, bool xorMode) {
 
 void DrawEllipse(int x, int y, int w, int h, const Color& col, int penWidth, bool xorMode) {
     FarSpan(x, w), FarSpan(y, h);
-    DrawAndRepaint(
-        [&](PixelBuffer& b) { return RasterEllipse(b, x, y, w, h, col, penWidth, xorMode); });
+    DrawAndRepaint([&](PixelBuffer& b) { return RasterEllipse(b, x, y, w, h, col, penWidth, xorMode); });
 }
 
 void FillEllipse(int x, int y, int w, int h, const Color& col, bool xorMode) {
@@ -106,7 +104,7 @@ void FillEllipse(int x, int y, int w, int h, const Color& col, bool xorMode) {
 }
 
 void DrawPoint(int x, int y, const Color& col, bool xorMode) {
-    DrawAndRepaint([&](PixelBuffer& b) { return RasterPoint(b, x, y, col, xorMode); });
+    DrawAndRepaint([&](PixelBuffer& b) { return RasterPoint(b, Sane(x), Sane(y), col, xorMode); });
 }
 
 static std::vector<IntPoint2> Points(const int xs[], const int ys[], int n) {
@@ -147,19 +145,22 @@ void DrawString(int x, int y, const char* s, const Color& col, bool xorMode) {
     DrawOnActivePage([&](PixelBuffer& b) { return RasterText(b, Sane(x), Sane(y), s, col); });
 }
 
+// The picture's pixels are read where they land on the page, under the lock:
+// a picture far larger than the page costs only what is visible of it.
 void PutColorImage(int x, int y, const unsigned char r[], const unsigned char g[], const unsigned char b[], int w,
                    int h, bool xorMode) {
     if (!Check2D() || !r || !g || !b || w <= 0 || h <= 0) return;
     DrawOnActivePage([&](PixelBuffer& buf) {
-        return PutVisiblePart(buf, Sane(x), Sane(y), w, h, xorMode,
-                              [&](size_t i) { return (uint32_t(r[i]) << 16) | (uint32_t(g[i]) << 8) | b[i]; });
+        return RasterImageFrom(buf, Sane(x), Sane(y), w, h, xorMode, [&](size_t i) {
+            return (uint32_t(r[i]) << 16) | (uint32_t(g[i]) << 8) | b[i];
+        });
     });
 }
 
 void PutColorImage(int x, int y, const Color rgb[], int w, int h, bool xorMode) {
     if (!Check2D() || !rgb || w <= 0 || h <= 0) return;
     DrawOnActivePage([&](PixelBuffer& buf) {
-        return PutVisiblePart(buf, Sane(x), Sane(y), w, h, xorMode, [&](size_t i) { return PackColor(rgb[i]); });
+        return RasterImageFrom(buf, Sane(x), Sane(y), w, h, xorMode, [&](size_t i) { return PackColor(rgb[i]); });
     });
 }
 

@@ -3,12 +3,14 @@
 #include <vector>
 
 #include "draw/draw2d_internal.h"
-#include "draw/image_part.h"
 #include "vantor/offscreen.h"
 
 namespace {
 // The largest side of a window's drawing area.
 const int kMaxBitmapSide = 8192;
+
+// Positions far outside any bitmap are brought in, so no sum overflows.
+int Sane(int v) { return std::clamp(v, -(1 << 24), 1 << 24); }
 }  // namespace
 
 struct SharedBitmap {
@@ -47,18 +49,21 @@ void OffscreenBitmap::Release() {
 int OffscreenBitmap::Width() const { return shared ? shared->pixels.w : 0; }
 int OffscreenBitmap::Height() const { return shared ? shared->pixels.h : 0; }
 
+// Only the pixels that land inside the bitmap are read: a picture of any size
+// costs what fits.
 void OffscreenBitmap::PutColorImage(int x, int y, const Color rgb[], int w, int h) {
     if (!CheckStarted() || !shared || !rgb || w <= 0 || h <= 0) return;
     std::lock_guard<std::recursive_mutex> lock(GuiLock());
-    PutVisiblePart(shared->pixels, x, y, w, h, false, [&](size_t i) { return PackColor(rgb[i]); });
+    RasterImageFrom(shared->pixels, Sane(x), Sane(y), w, h, false, [&](size_t i) { return PackColor(rgb[i]); });
 }
 
 void OffscreenBitmap::PutColorImage(int x, int y, const unsigned char r[], const unsigned char g[],
                                     const unsigned char b[], int w, int h) {
     if (!CheckStarted() || !shared || !r || !g || !b || w <= 0 || h <= 0) return;
     std::lock_guard<std::recursive_mutex> lock(GuiLock());
-    PutVisiblePart(shared->pixels, x, y, w, h, false,
-                   [&](size_t i) { return (uint32_t(r[i]) << 16) | (uint32_t(g[i]) << 8) | b[i]; });
+    RasterImageFrom(shared->pixels, Sane(x), Sane(y), w, h, false, [&](size_t i) {
+        return (uint32_t(r[i]) << 16) | (uint32_t(g[i]) << 8) | b[i];
+    });
 }
 
 void OffscreenBitmap::PutGreyImage(int x, int y, const unsigned char g[], int w, int h) {
@@ -75,6 +80,6 @@ void PutOffscreenBitmap(int x, int y, const OffscreenBitmap& bm, bool xorMode) {
     SharedBitmap* s = bm.Shared();
     if (!s) return;
     DrawOnActivePage([&](PixelBuffer& b) {
-        return RasterImage(b, x, y, s->pixels.pixels.data(), s->pixels.w, s->pixels.h, xorMode);
+        return RasterImage(b, Sane(x), Sane(y), s->pixels.pixels.data(), s->pixels.w, s->pixels.h, xorMode);
     });
 }

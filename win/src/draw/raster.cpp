@@ -3,17 +3,21 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 Rect Union(const Rect& a, const Rect& b) {
     if (a.Empty()) return b;
     if (b.Empty()) return a;
-    // In long, and cut far outside any picture: a rectangle may lie near the
-    // int limits (a point drawn far away).
-    const long far = 1L << 29;
-    long x0 = std::max(std::min<long>(a.x, b.x), -far), y0 = std::max(std::min<long>(a.y, b.y), -far);
-    long x1 = std::min(std::max(long(a.x) + a.w, long(b.x) + b.w), far);
-    long y1 = std::min(std::max(long(a.y) + a.h, long(b.y) + b.h), far);
-    return Rect(int(x0), int(y0), int(std::max(x1 - x0, 0L)), int(std::max(y1 - y0, 0L)));
+    // Sums of user sizes may pass the int range: kept in long long, the
+    // extent cut at the largest int. A start far left (a point drawn near the
+    // int limit) is brought in first, so the cut extent still reaches the page.
+    const long long farLeft = -(1LL << 29);
+    long long x0 = std::max<long long>(std::min(a.x, b.x), farLeft);
+    long long y0 = std::max<long long>(std::min(a.y, b.y), farLeft);
+    long long x1 = std::max<long long>(1LL * a.x + a.w, 1LL * b.x + b.w);
+    long long y1 = std::max<long long>(1LL * a.y + a.h, 1LL * b.y + b.h);
+    const long long most = std::numeric_limits<int>::max();
+    return Rect(int(x0), int(y0), int(std::min(x1 - x0, most)), int(std::min(y1 - y0, most)));
 }
 
 Rect ClipTo(const Rect& r, int w, int h) {
@@ -350,15 +354,8 @@ Rect RasterFillPoly(PixelBuffer& b, const IntPoint2* pts, int n, const Color& c,
 }
 
 Rect RasterImage(PixelBuffer& b, int x, int y, const uint32_t* src, int w, int h, bool xorMode) {
-    Rect touched(x, y, w, h);
-    if (!src || w <= 0 || h <= 0) return touched;
-    Rect clip = ClipTo(touched, b.w, b.h);
-    for (int j = clip.y; !clip.Empty() && j < clip.y + clip.h; ++j) {
-        const uint32_t* s = src + size_t(j - y) * size_t(w) + size_t(clip.x - x);
-        uint32_t* d = &b.pixels[size_t(j) * size_t(b.w) + size_t(clip.x)];
-        for (int i = 0; i < clip.w; ++i) d[i] = xorMode ? EquivXor(s[i], d[i]) : (s[i] & 0x00FFFFFFu);
-    }
-    return touched;
+    if (!src) return Rect(x, y, w, h);
+    return RasterImageFrom(b, x, y, w, h, xorMode, [src](size_t i) { return src[i]; });
 }
 
 Rect RasterClear(PixelBuffer& b) {

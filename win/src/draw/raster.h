@@ -56,6 +56,25 @@ Rect RasterFillPoly(PixelBuffer& b, const IntPoint2* pts, int n, const Color& c,
 Rect RasterText(PixelBuffer& b, int x, int y, const char* text, const Color& c);
 // Copies a w by h picture (0x00RRGGBB words) to (x, y), clipped.
 Rect RasterImage(PixelBuffer& b, int x, int y, const uint32_t* src, int w, int h, bool xorMode);
+
+// The same with the picture's pixels given by at(i), i = w * row + column, as
+// 0x00RRGGBB: only the pixels that land inside the buffer are read, so a
+// picture of any size costs what is visible of it.
+template <class PixelAt>
+Rect RasterImageFrom(PixelBuffer& b, int x, int y, int w, int h, bool xorMode, PixelAt at) {
+    Rect touched(x, y, w, h);
+    if (w <= 0 || h <= 0) return touched;
+    Rect clip = ClipTo(touched, b.w, b.h);
+    for (long j = clip.y; !clip.Empty() && j < clip.y + clip.h; ++j) {
+        size_t first = size_t(j - y) * size_t(w) + size_t(long(clip.x) - x);
+        uint32_t* d = &b.pixels[size_t(j) * size_t(b.w) + size_t(clip.x)];
+        for (int i = 0; i < clip.w; ++i) {
+            uint32_t s = at(first + size_t(i)) & 0x00FFFFFFu;
+            d[i] = xorMode ? EquivXor(s, d[i]) : s;
+        }
+    }
+    return touched;
+}
 Rect RasterClear(PixelBuffer& b);
 
 // For tests: every primitive gathers a coverage mask first, as xor drawing of

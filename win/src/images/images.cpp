@@ -189,6 +189,9 @@ void ReadChecked(Magick::Image& image, const char* file, const Header& hd, bool 
     } catch (const Magick::ErrorBlob& e) {
         ReportFailure(e);
         throw Reported();
+    } catch (const Magick::ErrorFileOpen& e) {
+        ReportFailure(e);
+        throw Reported();
     } catch (const Magick::ErrorMissingDelegate& e) {
         ReportFailure(e);
         throw Reported();

@@ -2,9 +2,9 @@
 // which 2D canvases and 3D panels share (events built by hand; no display).
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -122,20 +122,38 @@ TEST(Keys, ToolkitCodesBecomeTheProgramsCodes) {
     EXPECT_FALSE(IsSpecialKey('a'));
 }
 
-// No second translation: the Event types that only a translation produces
-// (ButtonUp, KeyUp, Motion) are named in one source file of the library.
+// True when text names one of the Event types only a translation produces
+// (ButtonUp, KeyUp, Motion) as a value: a whole word, not a member (".x",
+// "->x") and not a call ("x(").
+bool NamesEventTypes(const std::string& text) {
+    auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    for (const std::string name : {"ButtonUp", "KeyUp", "Motion"}) {
+        for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+            size_t end = at + name.size();
+            if (at > 0 && (word(text[at - 1]) || text[at - 1] == '.' || text[at - 1] == '>')) continue;
+            if (end < text.size() && word(text[end])) continue;
+            size_t next = text.find_first_not_of(" \t", end);
+            if (next != std::string::npos && text[next] == '(') continue;
+            return true;
+        }
+    }
+    return false;
+}
+
+// No second translation: those Event types are named in one source file of the library.
 TEST(Keys, OneSourceFileTurnsToolkitEventsIntoEvents) {
-    const std::regex eventTypeName(R"((^|[^.>\w])(ButtonUp|KeyUp|Motion)\b(?!\s*\())");
     std::vector<std::string> translating;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(VANTOR_LIBRARY_SOURCE_DIR)) {
         if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
         std::ifstream in(entry.path());
         std::stringstream text;
         text << in.rdbuf();
-        if (std::regex_search(text.str(), eventTypeName))
+        if (NamesEventTypes(text.str()))
             translating.push_back(std::filesystem::relative(entry.path(), VANTOR_LIBRARY_SOURCE_DIR).string());
     }
     EXPECT_EQ(translating, std::vector<std::string>{"gui/event_translation.cpp"});
+    EXPECT_TRUE(NamesEventTypes("e.type = KeyUp;"));
+    EXPECT_FALSE(NamesEventTypes("if (ev.ButtonUp()) EndDrag();"));
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "draw/far_arguments.h"
-#include "draw/image_part.h"
 #include "draw/raster.h"
 
 namespace {
@@ -263,49 +262,4 @@ TEST(FarArguments, RepaintRectanglesNearTheIntLimitsMergeSafely) {
     Rect seen = ClipTo(both, 100, 100);
     EXPECT_EQ(seen, Rect(0, 0, 15, 15));
     EXPECT_EQ(ClipTo(Union(Rect(INT_MAX, INT_MAX, INT_MAX, INT_MAX), Rect(1, 2, 3, 4)), 100, 100), Rect(1, 2, 99, 98));
-}
-
-// ---------------------------------------------------------------- pictures
-
-// Only the part of a picture that lands in the buffer is read: a picture of
-// 100000 x 100000 pixels (made up on the fly here) costs a window's worth.
-TEST(PicturePart, AHugePictureReadsOnlyWhatShowsAndPutsItExactly) {
-    struct Case {
-        int x, y, w, h;
-    };
-    for (Case c : {Case{-50000, -70000, 100000, 100000}, Case{10, 5, 100000, 3}, Case{-(1 << 24), 0, INT_MAX, 2},
-                   Case{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, Case{30, 20, -4, 5}, Case{0, 0, 5, INT_MIN}}) {
-        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y) + " " + std::to_string(c.w) + "x" + std::to_string(c.h));
-        PixelBuffer b(64, 48);
-        size_t reads = 0;
-        auto pixel = [&](size_t i) {
-            ++reads;
-            return uint32_t((i * 2654435761u) & 0xFFFFFF);
-        };
-        Rect r = PutVisiblePart(b, c.x, c.y, c.w, c.h, false, pixel);
-        EXPECT_EQ(r, Rect(c.x, c.y, c.w, c.h));
-        EXPECT_LE(reads, size_t(64 * 48));
-        for (int y = 0; y < b.h; ++y)
-            for (int x = 0; x < b.w; ++x) {
-                long col = long(x) - c.x, row = long(y) - c.y;
-                bool in = c.w > 0 && c.h > 0 && col >= 0 && row >= 0 && col < c.w && row < c.h;
-                uint32_t want = in ? uint32_t((size_t(row) * size_t(c.w) + size_t(col)) * 2654435761u & 0xFFFFFF) : kWhite;
-                ASSERT_EQ(b.At(x, y), want) << x << "," << y;
-            }
-    }
-}
-
-// A small picture put through its visible part matches the whole-picture copy,
-// xor included.
-TEST(PicturePart, MatchesTheWholePictureCopy) {
-    std::vector<uint32_t> picture(20 * 15);
-    for (size_t i = 0; i < picture.size(); ++i) picture[i] = uint32_t(i * 40503u) & 0xFFFFFF;
-    for (auto [x, y] : {std::pair{-7, -3}, {50, 40}, {3, 4}, {-19, -14}}) {
-        for (bool xorMode : {false, true}) {
-            PixelBuffer whole(60, 45, 0x123456), part(60, 45, 0x123456);
-            RasterImage(whole, x, y, picture.data(), 20, 15, xorMode);
-            PutVisiblePart(part, x, y, 20, 15, xorMode, [&](size_t i) { return picture[i]; });
-            EXPECT_EQ(FirstDifference(whole, part), -1) << x << "," << y << " xor " << xorMode;
-        }
-    }
 }

@@ -429,6 +429,42 @@ std::string MakeHugePpm(const TempDir& d) {
     return d.File("huge.ppm");
 }
 
+// The same refusals in every format the programs use.
+template <int Format>
+const char* Extension() {
+    static const char* const extensions[] = {"png", "bmp", "gif", "jpg"};
+    return extensions[Format];
+}
+template <int Format>
+std::string MakeEmptyOf(const TempDir& d) {
+    std::string file = d.File(std::string("empty.") + Extension<Format>());
+    WriteFile(file, "");
+    return file;
+}
+template <int Format>
+std::string MakeWordsOf(const TempDir& d) {
+    std::string file = d.File(std::string("words.") + Extension<Format>());
+    WriteFile(file, "These are words, not pixels. These are words, not pixels.\n");
+    return file;
+}
+template <int Format>
+std::string MakeCutShortOf(const TempDir& d) {
+    Pattern p(64, 64, false);
+    std::string whole = d.File(std::string("whole.") + Extension<Format>());
+    SaveColorImage(whole.c_str(), p.r.data(), p.g.data(), p.b.data(), 64, 64);
+    std::string bytes = ReadFile(whole);
+    std::string file = d.File(std::string("cut.") + Extension<Format>());
+    WriteFile(file, bytes.substr(0, bytes.size() / 2));
+    return file;
+}
+// A GIF whose screen and image claim 65535 x 65535 pixels.
+std::string MakeHugeGif(const TempDir& d) {
+    std::string gif = std::string("GIF89a") + "\xFF\xFF\xFF\xFF" + std::string(3, '\0') + "," + std::string(4, '\0') +
+                      "\xFF\xFF\xFF\xFF" + std::string{0, 2, 2, 0x44, 1, 0} + ";";
+    WriteFile(d.File("huge.gif"), gif);
+    return d.File("huge.gif");
+}
+
 // Runs one loader with outputs that hold garbage first; checks every failure rule.
 template <typename Call>
 void ExpectLoadFails(const std::string& file, const Failure& f, Call call) {
@@ -500,7 +536,9 @@ std::string TooLarge(const char* size) {
     return line;
 }
 const std::string kHugePng = TooLarge("100000 x 100000"), kHugeBmp = TooLarge("50000 x 50000"),
-                  kHugePpm = TooLarge("20000 x 20000");
+                  kHugePpm = TooLarge("20000 x 20000"), kHugeGif = TooLarge("65535 x 65535");
+const char* const kNotAPicture = "the image library does not recognise it as a picture";
+const char* const kDamaged = "the picture is damaged or cut short";
 
 INSTANTIATE_TEST_SUITE_P(
     Files, LoadFailure,
@@ -514,7 +552,16 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"folder", MakeFolder, nullptr, "it is a folder, not a file"},
         Failure{"huge_png", MakeHugePng, nullptr, kHugePng.c_str()},
         Failure{"huge_bmp", MakeHugeBmp, nullptr, kHugeBmp.c_str()},
-        Failure{"huge_ppm", MakeHugePpm, nullptr, kHugePpm.c_str()}),
+        Failure{"huge_ppm", MakeHugePpm, nullptr, kHugePpm.c_str()},
+        Failure{"huge_gif", MakeHugeGif, nullptr, kHugeGif.c_str()},
+        Failure{"empty_png", MakeEmptyOf<0>, nullptr, "the file is empty"},
+        Failure{"empty_bmp", MakeEmptyOf<1>, nullptr, "the file is empty"},
+        Failure{"empty_jpg", MakeEmptyOf<3>, nullptr, "the file is empty"},
+        Failure{"words_bmp", MakeWordsOf<1>, nullptr, kNotAPicture},
+        Failure{"words_gif", MakeWordsOf<2>, nullptr, kNotAPicture},
+        Failure{"words_jpg", MakeWordsOf<3>, nullptr, kNotAPicture},
+        Failure{"cut_bmp", MakeCutShortOf<1>, nullptr, kDamaged},
+        Failure{"cut_gif", MakeCutShortOf<2>, nullptr, kDamaged}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LoadFailure, NoFileNameIsAFailureNotACrash) {

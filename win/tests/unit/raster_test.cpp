@@ -236,3 +236,64 @@ TEST(Raster, DirectRowWritesEqualMaskedDrawingPixelForPixel) {
         }
     }
 }
+
+// A text of any length draws what fits and returns: the part inside the buffer
+// is the very part a wide enough buffer shows.
+TEST(Raster, TextWiderThanAnySurfaceDrawsWhatFits) {
+    std::string name(3000, 'W');  // some 40,000 pixels wide
+    PixelBuffer b(300, 40);
+    Rect r = RasterText(b, 10, 5, name.c_str(), Black);
+    EXPECT_GT(r.w, 32767);
+    EXPECT_EQ(r.x, 10);
+    EXPECT_GT(CountColour(b, Black), 500);
+    EXPECT_EQ(b.At(5, 10), kWhite);  // left of the text: untouched
+
+    // Drawn from far left, far right, and inside: pixel for pixel the same
+    // glyphs as in a buffer wide enough for the whole text.
+    std::string text = "Nation - Charles de Gaulle Etoile (ligne 6)";
+    PixelBuffer whole(400, 30);
+    RasterText(whole, 100, 7, text.c_str(), Red);
+    for (int shift : {-250, -101, -37, 0, 13, 140}) {
+        PixelBuffer part(120, 30);
+        RasterText(part, 100 + shift - 200, 7, text.c_str(), Red);
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 120; ++x) {
+                int wx = x + 200 - shift;
+                uint32_t want = wx >= 0 && wx < 400 ? whole.At(wx, y) : kWhite;
+                ASSERT_EQ(part.At(x, y), want) << "shift " << shift << " at " << x << "," << y;
+            }
+    }
+    PixelBuffer far(50, 20);
+    RasterText(far, -(1 << 24), 0, name.c_str(), Black);  // nothing of it reaches the buffer
+    EXPECT_EQ(CountColour(far, Black), 0);
+}
+
+// A picture of any size costs what is visible of it: only the pixels that
+// land inside the buffer are read, at their index w * row + column.
+TEST(Raster, PicturesFarLargerThanTheBufferReadOnlyWhatLandsInside) {
+    struct Case { int x, y, w, h; };
+    for (Case c : {Case{-(1 << 20), -(1 << 20), 1 << 30, 1 << 30}, Case{5, 7, 1 << 30, 3}, Case{-3, -2, 10, 10},
+                   Case{45, 35, 1 << 30, 1 << 30}, Case{60, 0, 1 << 30, 1 << 30}}) {
+        PixelBuffer b(50, 40);
+        size_t reads = 0;
+        Rect r = RasterImageFrom(b, c.x, c.y, c.w, c.h, false, [&](size_t i) {
+            ++reads;
+            return uint32_t(i * 2654435761u) & 0x00FFFFFFu;
+        });
+        EXPECT_EQ(r, Rect(c.x, c.y, c.w, c.h));
+        Rect in = ClipTo(r, 50, 40);
+        EXPECT_EQ(reads, in.Empty() ? 0u : size_t(in.w) * size_t(in.h)) << c.x << "," << c.y;
+        for (int y = in.y; !in.Empty() && y < in.y + in.h; ++y)
+            for (int x = in.x; x < in.x + in.w; ++x) {
+                size_t i = size_t(long(y) - c.y) * size_t(c.w) + size_t(long(x) - c.x);
+                ASSERT_EQ(b.At(x, y), uint32_t(i * 2654435761u) & 0x00FFFFFFu) << x << "," << y;
+            }
+    }
+}
+
+TEST(Raster, UnionsOfHugeRectanglesStayInTheIntRange) {
+    Rect a = Union(Rect(1 << 24, 0, 2147483647, 1), Rect(-5, -5, 1, 1));
+    EXPECT_EQ(a.x, -5);
+    EXPECT_EQ(a.w, 2147483647);
+    EXPECT_EQ(Union(Rect(0, 0, 10, 10), Rect(100, 100, 10, 10)), Rect(0, 0, 110, 110));
+}

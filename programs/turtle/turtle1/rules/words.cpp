@@ -21,7 +21,3 @@ Words SplitWords(const std::string& line) {
     return words;
 }
 
-std::string StripCarriageReturn(const std::string& line) {
-    if (!line.empty() && line.back() == '\r') return line.substr(0, line.size() - 1);
-    return line;
-}

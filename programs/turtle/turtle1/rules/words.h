@@ -11,5 +11,3 @@ using Words = std::vector<std::string>;
 // {"a", "b"} and "a " gives {"a", ""}.
 Words SplitWords(const std::string& line);
 
-// Removes one carriage return at the end of a line (files written on Windows).
-std::string StripCarriageReturn(const std::string& line);

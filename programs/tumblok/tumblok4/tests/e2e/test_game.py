@@ -29,10 +29,12 @@ def test():
         origin = x.canvas_origin(wid)
         x.focus(wid)
 
-        # The piece enters on rows 0 and 1 of columns 5..8; the score shows.
+        # The piece enters at the top, within rows 0 and 1 of columns 5..8 (the
+        # bar lies along row 0 alone); the score shows.
         shot = x.wait_until(lambda s: len(cells_of(s, origin, BLACK)) == 4, timeout=8, what="the first piece")
         cells = cells_of(shot, origin, BLACK)
-        assert {r for r, _ in cells} == {0, 1} and all(5 <= c <= 8 for _, c in cells), cells
+        rows = {r for r, _ in cells}
+        assert 0 in rows and rows <= {0, 1} and all(5 <= c <= 8 for _, c in cells), cells
         assert count_colour(shot, origin, 300, 160, 100, 18, BLACK) > 20, "no score"
         assert not cells_of(shot, origin, BLUE)
         ox, oy = origin

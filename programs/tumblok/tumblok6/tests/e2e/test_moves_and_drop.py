@@ -36,14 +36,15 @@ def test():
         x.key("space", wid=wid)
         shot = wait_for(x, lambda s: any(c == BLUE and cy == 28 for (cx, cy), c in play_cells(s, origin).items()),
                         1, "the dropped piece on the floor")
-        settled = {p for p, c in play_cells(shot, origin).items() if c == BLUE}
+        # Near the floor: the next piece, which may be blue too, enters at the top.
+        settled = {p for p, c in play_cells(shot, origin).items() if c == BLUE and p[1] >= 20}
         assert len(settled) == 4 and shape(settled) == shape(turned), settled
 
         # The next piece falls a row every 500 ms (five ticks of 100 ms or more).
-        top = min(cy for _, cy in steady_piece(x, origin))
+        top = min(cy for _, cy in steady_piece(x, origin, above=20))
         start = time.time()
         time.sleep(1.5)
-        now = steady_piece(x, origin)
+        now = steady_piece(x, origin, above=20)
         elapsed = time.time() - start
         fallen = min(cy for _, cy in now) - top
         assert 1 <= fallen <= elapsed / 0.5 + 1, (fallen, elapsed)

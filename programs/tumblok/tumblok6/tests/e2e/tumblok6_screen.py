@@ -21,22 +21,27 @@ def play_cells(shot, origin):
     return cells
 
 
-def piece_cells(shot, origin, colour=None):
-    """Cells of the falling piece: those that are not settled (blue), in one colour."""
-    cells = {p: c for p, c in play_cells(shot, origin).items() if c != BLUE}
+def piece_cells(shot, origin, colour=None, above=None):
+    """Cells of the falling piece, in one colour: those that are not settled
+    (blue), or, given `above`, every cell above that row (a piece may be blue
+    too, and nothing has settled that high yet)."""
+    if above is None:
+        cells = {p: c for p, c in play_cells(shot, origin).items() if c != BLUE}
+    else:
+        cells = {p: c for p, c in play_cells(shot, origin).items() if p[1] < above}
     colours = set(cells.values())
     if len(colours) != 1 or (colour and colours != {colour}):
         return None
     return set(cells)
 
 
-def steady_piece(x, origin, colour=None, timeout=3):
+def steady_piece(x, origin, colour=None, timeout=3, above=None):
     """The falling piece's cells, read the same on two screenshots in a row (a
     tick erases the piece before it draws it again)."""
     deadline = time.time() + timeout
     last = None
     while time.time() < deadline:
-        cells = piece_cells(x.screenshot(), origin, colour)
+        cells = piece_cells(x.screenshot(), origin, colour, above)
         if cells and len(cells) >= 3 and cells == last:
             return cells
         last = cells

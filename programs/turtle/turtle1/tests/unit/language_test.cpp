@@ -22,12 +22,6 @@ TEST(Turtle1Words, ExtractsWordsLikeAStream) {
     for (const auto& c : cases) EXPECT_EQ(SplitWords(c.line), c.words) << '"' << c.line << '"';
 }
 
-TEST(Turtle1Words, CarriageReturnIsDroppedFromTheLineEnd) {
-    EXPECT_EQ(StripCarriageReturn("av x 5 x\r"), "av x 5 x");
-    EXPECT_EQ(StripCarriageReturn("\r"), "");
-    EXPECT_EQ(StripCarriageReturn("ab"), "ab");
-}
-
 TEST_F(Turtle1Interpreter, EmptyLinesAndLoneWordsAreSkippedButTwoWordsStop) {
     EXPECT_EQ(StopMessage(std::vector<std::string>{"", "   ", "foo", "#commentaire", "dcap"}), "");
     EXPECT_TRUE(screen.log.empty());
