@@ -1,4 +1,5 @@
 #include "draw/far_arguments.h"
+#include "draw/raster.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,23 +42,9 @@ void FarSpan(int& start, int& length) {
 }
 
 bool FarSegment(int& x1, int& y1, int& x2, int& y2) {
-    const double lo = -kFar, hi = kFar;
     double ax = x1, ay = y1, bx = x2, by = y2;
-    double t0 = 0, t1 = 1, dx = bx - ax, dy = by - ay;
-    const double p[4] = {-dx, dx, -dy, dy}, q[4] = {ax - lo, hi - ax, ay - lo, hi - ay};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return false;
-        } else {
-            double t = q[i] / p[i];
-            if (p[i] < 0) t0 = std::max(t0, t);
-            else t1 = std::min(t1, t);
-        }
-    }
-    if (t0 > t1) return false;
-    // Ends already inside are kept exactly.
-    if (t0 > 0) x1 = int(Round(ax + t0 * dx)), y1 = int(Round(ay + t0 * dy));
-    if (t1 < 1) x2 = int(Round(ax + t1 * dx)), y2 = int(Round(ay + t1 * dy));
+    if (!ClipSegment(ax, ay, bx, by, -kFar, -kFar, kFar, kFar)) return false;
+    x1 = int(Round(ax)), y1 = int(Round(ay)), x2 = int(Round(bx)), y2 = int(Round(by));
     return true;
 }
 

@@ -114,24 +114,6 @@ void Stamp(Coverage& cov, long x, long y, int pw) {
     for (long j = y0; j < y0 + pw; ++j) cov.MarkSpan(j, x0, x0 + pw - 1);
 }
 
-// Cuts the segment to the box [lo, hi] (both axes); false when nothing is left.
-bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double xlo, double ylo, double xhi, double yhi) {
-    double t0 = 0, t1 = 1, dx = x2 - x1, dy = y2 - y1;
-    double p[4] = {-dx, dx, -dy, dy}, q[4] = {x1 - xlo, xhi - x1, y1 - ylo, yhi - y1};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return false;
-        } else {
-            double t = q[i] / p[i];
-            if (p[i] < 0) t0 = std::max(t0, t);
-            else t1 = std::min(t1, t);
-        }
-    }
-    if (t0 > t1) return false;
-    double nx1 = x1 + t0 * dx, ny1 = y1 + t0 * dy, nx2 = x1 + t1 * dx, ny2 = y1 + t1 * dy;
-    x1 = nx1, y1 = ny1, x2 = nx2, y2 = ny2;
-    return true;
-}
 
 // Writes the pixels of a thin line as Bresenham visits them.
 struct DirectLine {
@@ -233,6 +215,24 @@ void MarkFilledPoly(Coverage& cov, const IntPoint2* pts, int n) {
 }
 
 }  // namespace
+
+bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double xlo, double ylo, double xhi, double yhi) {
+    double t0 = 0, t1 = 1, dx = x2 - x1, dy = y2 - y1;
+    double p[4] = {-dx, dx, -dy, dy}, q[4] = {x1 - xlo, xhi - x1, y1 - ylo, yhi - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+        } else {
+            double t = q[i] / p[i];
+            if (p[i] < 0) t0 = std::max(t0, t);
+            else t1 = std::min(t1, t);
+        }
+    }
+    if (t0 > t1) return false;
+    double nx1 = x1 + t0 * dx, ny1 = y1 + t0 * dy, nx2 = x1 + t1 * dx, ny2 = y1 + t1 * dy;
+    x1 = nx1, y1 = ny1, x2 = nx2, y2 = ny2;
+    return true;
+}
 
 Rect RasterLine(PixelBuffer& b, int x1, int y1, int x2, int y2, const Color& c, int penWidth, bool xorMode) {
     int pw = SanePen(penWidth);

@@ -44,6 +44,10 @@ inline Color UnpackColor(uint32_t p) { return Color((p >> 16) & 255, (p >> 8) & 
 // Equivalence xor: drawing c on white gives c, White changes nothing, Black inverts.
 inline uint32_t EquivXor(uint32_t src, uint32_t dst) { return ~(src ^ dst) & 0x00FFFFFFu; }
 
+// Cuts the segment to the box [xlo, xhi] x [ylo, yhi] (Liang-Barsky); false
+// when nothing of it is left. An end already inside is kept exactly.
+bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double xlo, double ylo, double xhi, double yhi);
+
 // Each primitive returns the rectangle the caller reports as touched (before clipping).
 Rect RasterLine(PixelBuffer& b, int x1, int y1, int x2, int y2, const Color& c, int penWidth, bool xorMode);
 Rect RasterRect(PixelBuffer& b, int x, int y, int w, int h, const Color& c, int penWidth, bool xorMode);
