@@ -29,22 +29,11 @@ void Piece::NewPiece(int newType) {
             SetCell(i, j, (type >= 1 && type <= ShapeCount && Shapes[type - 1][i][j] == 'X') ? type : 0);
 }
 
-void Piece::TurnClockwise() {
-    if (type == SquareShape)
-        return;
-    int old[3][3];
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c)
-            old[r][c] = Cell(r, c);
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c)
-            SetCell(r, c, old[2 - c][r]);
-    int kept = Cell(3, 1);
-    SetCell(3, 1, Cell(1, 3));
-    SetCell(1, 3, kept);
-}
+void Piece::TurnClockwise() { Turn(true); }
 
-void Piece::TurnCounterClockwise() {
+void Piece::TurnCounterClockwise() { Turn(false); }
+
+void Piece::Turn(bool clockwise) {
     if (type == SquareShape)
         return;
     int old[3][3];
@@ -53,7 +42,8 @@ void Piece::TurnCounterClockwise() {
             old[r][c] = Cell(r, c);
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c)
-            SetCell(r, c, old[c][2 - r]);
+            SetCell(r, c, clockwise ? old[2 - c][r] : old[c][2 - r]);
+    // The bar's fourth cell changes places between the bottom row and the right column.
     int kept = Cell(3, 1);
     SetCell(3, 1, Cell(1, 3));
     SetCell(1, 3, kept);

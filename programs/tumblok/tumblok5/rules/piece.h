@@ -42,6 +42,9 @@ public:
     void TurnCounterClockwise();
 
 private:
+    // The 3 x 3 part turns a quarter; the square never turns.
+    void Turn(bool clockwise);
+
     int x;
     int y;
     int type;
