@@ -252,6 +252,21 @@ Rect RasterLine(PixelBuffer& b, int x1, int y1, int x2, int y2, const Color& c, 
     return touched;
 }
 
+namespace {
+
+// The box of an outline grown by half the pen (o...) and the box shrunk by the
+// rest of it (i...): the outline is what lies between them.
+struct PenBand {
+    long ox, oy, ow, oh, ix, iy, iw, ih;
+    PenBand(int x, int y, int w, int h, int pw) {
+        long out = pw / 2, in = pw - pw / 2;
+        ox = long(x) - out, oy = long(y) - out, ow = long(w) + 2 * out, oh = long(h) + 2 * out;
+        ix = long(x) + in, iy = long(y) + in, iw = long(w) - 2 * in, ih = long(h) - 2 * in;
+    }
+};
+
+}  // namespace
+
 Rect RasterFillRect(PixelBuffer& b, int x, int y, int w, int h, const Color& c, bool xorMode) {
     Rect touched(x, y, w, h);
     if (w <= 0 || h <= 0) return touched;
@@ -267,9 +282,9 @@ Rect RasterRect(PixelBuffer& b, int x, int y, int w, int h, const Color& c, int 
     Rect touched(x - pw, y - pw, w + 2 * pw, h + 2 * pw);
     if (w <= 0 || h <= 0) return touched;
     // The outline is the band between the rectangle grown and shrunk by the pen.
-    long out = pw / 2, in = pw - pw / 2;
-    long ox = long(x) - out, oy = long(y) - out, ow = long(w) + 2 * out, oh = long(h) + 2 * out;
-    long ix = long(x) + in, iy = long(y) + in, iw = long(w) - 2 * in, ih = long(h) - 2 * in;
+    const PenBand band(x, y, w, h, pw);
+    const long ox = band.ox, oy = band.oy, ow = band.ow, oh = band.oh;
+    const long ix = band.ix, iy = band.iy, iw = band.iw, ih = band.ih;
     Coverage cov(b, touched, c, xorMode, true);  // disjoint spans, each row once
     for (long j = std::max<long>(oy, cov.box.y); !cov.box.Empty() && j < std::min<long>(oy + oh, cov.box.y + cov.box.h); ++j) {
         if (iw > 0 && ih > 0 && j >= iy && j < iy + ih) {
@@ -296,9 +311,9 @@ Rect RasterEllipse(PixelBuffer& b, int x, int y, int w, int h, const Color& c, i
     Rect touched(x - pw, y - pw, w + 2 * pw, h + 2 * pw);
     if (w <= 0 || h <= 0) return touched;
     // The outline is the ring between the ellipse grown and shrunk by the pen.
-    long out = pw / 2, in = pw - pw / 2;
-    long ox = long(x) - out, oy = long(y) - out, ow = long(w) + 2 * out, oh = long(h) + 2 * out;
-    long ix = long(x) + in, iy = long(y) + in, iw = long(w) - 2 * in, ih = long(h) - 2 * in;
+    const PenBand band(x, y, w, h, pw);
+    const long ox = band.ox, oy = band.oy, ow = band.ow, oh = band.oh;
+    const long ix = band.ix, iy = band.iy, iw = band.iw, ih = band.ih;
     Coverage cov(b, touched, c, xorMode, true);
     if (cov.Direct()) {
         MarkEllipseRing(cov, ox, oy, ow, oh, ix, iy, iw, ih);
