@@ -63,7 +63,13 @@ void DrawOnActivePage(const std::function<Rect(PixelBuffer&)>& draw) {
     {
         // The drawing and its repaint request under one hold of the lock.
         std::lock_guard<std::recursive_mutex> lock(GuiLock());
-        Rect touched = draw(w->ActivePixels());
+        PixelBuffer& pixels = w->ActivePixels();
+        pixels.changed = false;
+        Rect touched = draw(pixels);
+        // A drawing that left every pixel as it was (a piece drawn again where
+        // it stands, white xor) shows nothing new: no repaint, no wake of the
+        // GUI thread.
+        if (!pixels.changed) return;
         if (w->noRefreshDepth > 0) {
             Rect& gathered = w->pages[page].gathered;
             gathered = Union(gathered, touched);

@@ -35,6 +35,18 @@ namespace {
 
 bool masksOnly = false;
 
+// The colour that xor drawing leaves every pixel unchanged with.
+const uint32_t kXorNeutral = 0x00FFFFFFu;
+
+// Fills [first, last) with v. The pixels that already hold v are only read:
+// the write, and the note that the buffer changed, start at the first that differs.
+void FillSpan(PixelBuffer& b, uint32_t* first, uint32_t* last, uint32_t v) {
+    first = std::find_if(first, last, [v](uint32_t p) { return p != v; });
+    if (first == last) return;
+    b.changed = true;
+    std::fill(first, last, v);
+}
+
 // The pixels a shape covers, inside box (already clipped to the buffer).
 //
 // With a mask, the marks are gathered first and each covered pixel is written
@@ -65,7 +77,7 @@ struct Coverage {
         if (box.Empty() || x < box.x || y < box.y || x >= box.x + box.w || y >= box.y + box.h) return;
         if (target) {
             uint32_t& p = target->pixels[size_t(y) * size_t(target->w) + size_t(x)];
-            p = xorMode ? EquivXor(src, p) : src;
+            SetPixel(*target, p, xorMode ? EquivXor(src, p) : src);
             return;
         }
         bits[size_t(y - box.y) * size_t(box.w) + size_t(x - box.x)] = 1;
@@ -77,10 +89,12 @@ struct Coverage {
         if (x0 > x1) return;
         if (target) {
             uint32_t* row = &target->pixels[size_t(y) * size_t(target->w)];
-            if (xorMode)
+            if (xorMode) {
                 for (long x = x0; x <= x1; ++x) row[x] = EquivXor(src, row[x]);
-            else
-                std::fill(row + x0, row + x1 + 1, src);
+                target->changed |= src != kXorNeutral;
+            } else {
+                FillSpan(*target, row + x0, row + x1 + 1, src);
+            }
             return;
         }
         uint8_t* m = &bits[size_t(y - box.y) * size_t(box.w)];
@@ -97,7 +111,7 @@ struct Coverage {
             uint32_t* row = &b.pixels[size_t(box.y + j) * size_t(b.w) + size_t(box.x)];
             const uint8_t* m = &bits[size_t(j) * size_t(box.w)];
             for (int i = 0; i < box.w; ++i)
-                if (m[i]) row[i] = xorMode_ ? EquivXor(colour, row[i]) : colour;
+                if (m[i]) SetPixel(b, row[i], xorMode_ ? EquivXor(colour, row[i]) : colour);
         }
     }
 };
@@ -123,7 +137,7 @@ struct DirectLine {
     void Put(long x, long y) const {
         if (x < 0 || y < 0 || x >= b.w || y >= b.h) return;
         uint32_t& p = b.pixels[size_t(y) * size_t(b.w) + size_t(x)];
-        p = xorMode ? EquivXor(src, p) : src;
+        SetPixel(b, p, xorMode ? EquivXor(src, p) : src);
     }
 };
 
@@ -328,7 +342,7 @@ Rect RasterEllipse(PixelBuffer& b, int x, int y, int w, int h, const Color& c, i
 Rect RasterPoint(PixelBuffer& b, int x, int y, const Color& c, bool xorMode) {
     if (b.Inside(x, y)) {
         uint32_t& p = b.pixels[size_t(y) * size_t(b.w) + size_t(x)];
-        p = xorMode ? EquivXor(PackColor(c), p) : PackColor(c);
+        SetPixel(b, p, xorMode ? EquivXor(PackColor(c), p) : PackColor(c));
     }
     return Rect(x, y, 1, 1);
 }
@@ -374,7 +388,7 @@ Rect RasterImage(PixelBuffer& b, int x, int y, const uint32_t* src, int w, int h
 }
 
 Rect RasterClear(PixelBuffer& b) {
-    std::fill(b.pixels.begin(), b.pixels.end(), 0x00FFFFFFu);
+    if (!b.pixels.empty()) FillSpan(b, &b.pixels.front(), &b.pixels.back() + 1, 0x00FFFFFFu);
     return Rect(0, 0, b.w, b.h);
 }
 

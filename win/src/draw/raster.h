@@ -32,6 +32,9 @@ Rect ClipTo(const Rect& r, int w, int h);
 struct PixelBuffer {
     int w = 0, h = 0;
     std::vector<uint32_t> pixels;  // 0x00RRGGBB, row after row
+    // Set by every primitive that gives some pixel a new value, never cleared
+    // here: whoever wants to know clears it before drawing and looks after.
+    bool changed = false;
     PixelBuffer() = default;
     PixelBuffer(int width, int height, uint32_t fill = 0x00FFFFFF);
     uint32_t At(int x, int y) const { return pixels[size_t(y) * size_t(w) + size_t(x)]; }
@@ -43,6 +46,12 @@ inline Color UnpackColor(uint32_t p) { return Color((p >> 16) & 255, (p >> 8) & 
 
 // Equivalence xor: drawing c on white gives c, White changes nothing, Black inverts.
 inline uint32_t EquivXor(uint32_t src, uint32_t dst) { return ~(src ^ dst) & 0x00FFFFFFu; }
+
+// Gives pixel p of b the value v, noting whether that changed it.
+inline void SetPixel(PixelBuffer& b, uint32_t& p, uint32_t v) {
+    b.changed |= p != v;
+    p = v;
+}
 
 // Cuts the segment to the box [xlo, xhi] x [ylo, yhi] (Liang-Barsky); false
 // when nothing of it is left. An end already inside is kept exactly.
@@ -74,7 +83,7 @@ Rect RasterImageFrom(PixelBuffer& b, int x, int y, int w, int h, bool xorMode, P
         uint32_t* d = &b.pixels[size_t(j) * size_t(b.w) + size_t(clip.x)];
         for (int i = 0; i < clip.w; ++i) {
             uint32_t s = at(first + size_t(i)) & 0x00FFFFFFu;
-            d[i] = xorMode ? EquivXor(s, d[i]) : s;
+            SetPixel(b, d[i], xorMode ? EquivXor(s, d[i]) : s);
         }
     }
     return touched;

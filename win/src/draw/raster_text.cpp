@@ -140,7 +140,7 @@ Rect RasterText(PixelBuffer& b, int x, int y, const char* text, const Color& c) 
     for (int j = 0; data && j < clip.h; ++j)
         for (int i = 0; i < clip.w; ++i)
             if (data[size_t(j) * size_t(stride) + size_t(i)] >= 128)
-                b.pixels[size_t(clip.y + j) * size_t(b.w) + size_t(clip.x + i)] = col;
+                SetPixel(b, b.pixels[size_t(clip.y + j) * size_t(b.w) + size_t(clip.x + i)], col);
     cairo_surface_destroy(mask);
     return touched;
 }

@@ -49,7 +49,8 @@ TEST(NoRefresh, ATextWiderThanAnySurfaceIsDrawnAsFarAsItFits) {
     std::string name(3000, 'M');
     NoRefreshBegin();
     DrawString(10, 10, name.c_str(), Black);
-    DrawString(-100000, 30, name.c_str(), Black);
+    // Twenty thousand letters from 100000 pixels to the left reach across the page.
+    DrawString(-100000, 30, std::string(20000, 'M').c_str(), Black);
     // A picture said to be a billion pixels wide: only what lands on the page
     // is read (its first 290 pixels), nothing is allocated for the rest.
     std::vector<unsigned char> red(300, 255), zero(300, 0);
