@@ -1,12 +1,8 @@
 #include "core/platform.h"
 
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <thread>
-
-#include "vantor/input.h"
 
 std::string BuildCommandLine(const std::vector<std::string>& args) {
     std::string line;
@@ -43,14 +39,6 @@ std::vector<std::string> ProcessArguments() {
             start = i + 1;
         }
     return args;
-}
-
-void SleepMs(int ms) {
-    if (ms <= 0) {
-        std::this_thread::yield();
-        return;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 void PreferX11Backend() { setenv("GDK_BACKEND", "x11", 0); }

@@ -1,5 +1,5 @@
-// What the operating system gives the library: the command line, sleeping,
-// the choice of the toolkit's display backend.
+// What the operating system gives the library: the command line and the
+// choice of the toolkit's display backend.
 #pragma once
 #include <string>
 #include <vector>

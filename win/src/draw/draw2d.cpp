@@ -10,6 +10,7 @@
 #include "core/state.h"
 #include "core/toolkit.h"
 #include "draw/far_arguments.h"
+#include "input/idle_pacing.h"
 #include "view3d/page_meshes.h"
 #include "vantor/draw2d.h"
 
@@ -68,8 +69,9 @@ void DrawOnActivePage(const std::function<Rect(PixelBuffer&)>& draw) {
         Rect touched = draw(pixels);
         // A drawing that left every pixel as it was (a piece drawn again where
         // it stands, white xor) shows nothing new: no repaint, no wake of the
-        // GUI thread.
+        // GUI thread, and the program still counts as idle.
         if (!pixels.changed) return;
+        NoteScreenChange();
         if (w->noRefreshDepth > 0) {
             Rect& gathered = w->pages[page].gathered;
             gathered = Union(gathered, touched);

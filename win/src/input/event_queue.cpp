@@ -8,10 +8,12 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <thread>
 
 #include "core/report.h"
 #include "core/state.h"
 #include "input/event_queue.h"
+#include "input/idle_pacing.h"
 #include "vantor/input.h"
 
 namespace {
@@ -31,18 +33,10 @@ Arrivals& TheArrivals() {
     return *arrivals;
 }
 
-uint64_t ArrivalCount() {
-    std::lock_guard<std::mutex> lock(TheArrivals().mutex);
-    return TheArrivals().count;
-}
-
 // Returns when an event arrived after `seen` was counted, or after one
-// polling period. Reading the count before looking at the queue means an
-// event pushed in between is never slept through.
+// polling period.
 void AwaitArrival(uint64_t seen) {
-    Arrivals& a = TheArrivals();
-    std::unique_lock<std::mutex> lock(a.mutex);
-    a.arrived.wait_for(lock, std::chrono::milliseconds(kPollMs), [&] { return a.count != seen; });
+    AwaitArrivalUntil(seen, std::chrono::steady_clock::now() + std::chrono::milliseconds(kPollMs));
 }
 
 // Takes the oldest event of the wanted type (and page, when currentOnly),
@@ -61,6 +55,7 @@ bool WaitFor(EventType wanted, bool currentOnly, Event& taken) {
                 if (currentOnly && (e.win != st.current || !st.current || e.subWin != st.current->activePage))
                     continue;
                 taken = e;
+                NoteEventTaken();
                 return true;
             }
         }
@@ -84,6 +79,17 @@ int RefuseCurrent(const char* refusal) {
 }
 
 }  // namespace
+
+uint64_t ArrivalCount() {
+    std::lock_guard<std::mutex> lock(TheArrivals().mutex);
+    return TheArrivals().count;
+}
+
+bool AwaitArrivalUntil(uint64_t seen, std::chrono::steady_clock::time_point until) {
+    Arrivals& a = TheArrivals();
+    std::unique_lock<std::mutex> lock(a.mutex);
+    return a.arrived.wait_until(lock, until, [&] { return a.count != seen; });
+}
 
 void PushEvent(const Event& ev) {
     {
@@ -158,18 +164,26 @@ void GetEvent(int ms, Event& ev) {
             if (!st.events.empty()) {
                 ev = st.events.front();
                 st.events.pop_front();
+                NoteEventTaken();
                 return;
             }
         }
-        if (ms == 0) return;
         if (ms == -1) {  // forever: wake as soon as something comes
             AwaitArrival(seen);
             continue;
         }
-        // A time limit: the looks stay at 0, 15, 30... ms, whatever arrives.
-        SleepMs(kPollMs);
+        if (ms == 0) {
+            NoteEmptyPoll(seen);
+            return;
+        }
+        // A time limit: the looks stay at 0, 15, 30... ms, whatever arrives
+        // (a plain sleep: the program's own sleeps are paced apart from it).
+        std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
         elapsed += kPollMs;
-        if (elapsed > ms) return;
+        if (elapsed > ms) {
+            NoteEmptyPoll(seen);
+            return;
+        }
     }
 }
 
