@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <list>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,23 @@ void SetFont(cairo_t* cr) {
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
 }
 
+// The default font, made once, so that measuring and drawing a text looks up
+// no font. It is taken from a context on an A8 image surface, so it carries
+// the options such a surface gives: the masks the letters are drawn into are
+// A8 image surfaces too. Never freed: the user thread draws until the end.
+cairo_scaled_font_t* DefaultFont() {
+    static cairo_scaled_font_t* font = [] {
+        cairo_surface_t* probe = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+        cairo_t* cr = cairo_create(probe);
+        SetFont(cr);
+        cairo_scaled_font_t* made = cairo_scaled_font_reference(cairo_get_scaled_font(cr));
+        cairo_destroy(cr);
+        cairo_surface_destroy(probe);
+        return made;
+    }();
+    return font;
+}
+
 // cairo places letters in fixed point, exact within +-2^23 pixels: letters
 // further away would land in the wrong place.
 const double kReach = double(1 << 22);
@@ -93,29 +112,101 @@ std::string VisibleLetters(cairo_t* cr, const std::string& s, double& start, int
     return s.substr(letters[first], letters[lo] - letters[first]);
 }
 
+// The letters of a text in its whole box, one byte a pixel: 1 where the text
+// colour goes.
+struct TextMask {
+    std::string text;
+    int w = 0, h = 0;
+    std::vector<uint8_t> ink;
+};
+
+// Texts whose box holds at most this many pixels are kept once drawn...
+const int kKeptArea = 1 << 16;
+// ... the last few of them: a program that writes the same words again and
+// again (a blinking number, a label drawn anew) then costs a copy of the
+// pixels, not a rendering.
+const size_t kKeptTexts = 16;
+
+struct KeptTexts {
+    std::mutex mutex;
+    std::list<TextMask> masks;  // the most recently used first
+};
+
+KeptTexts& Kept() {
+    static KeptTexts* kept = new KeptTexts;  // never destroyed: texts may be drawn while the process ends
+    return *kept;
+}
+
+// Renders the text's whole box, the baseline `ascent` pixels below its top.
+TextMask RenderWhole(const std::string& s, int w, int h, double ascent) {
+    TextMask m{s, w, h, std::vector<uint8_t>(size_t(w) * size_t(h), 0)};
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
+        cairo_t* cr = cairo_create(surface);
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+        cairo_set_scaled_font(cr, DefaultFont());
+        cairo_move_to(cr, 0, std::round(ascent));
+        cairo_show_text(cr, s.c_str());
+        cairo_destroy(cr);
+        cairo_surface_flush(surface);
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        int stride = cairo_image_surface_get_stride(surface);
+        for (int j = 0; data && j < h; ++j)
+            for (int i = 0; i < w; ++i)
+                m.ink[size_t(j) * size_t(w) + size_t(i)] = data[size_t(j) * size_t(stride) + size_t(i)] >= 128;
+    }
+    cairo_surface_destroy(surface);
+    return m;
+}
+
+// Writes the part of the mask placed at (x, y) that lands in the buffer.
+Rect PutMask(PixelBuffer& b, int x, int y, const TextMask& m, const Color& c) {
+    Rect touched(x, y, m.w, m.h);
+    Rect clip = ClipTo(touched, b.w, b.h);
+    uint32_t col = PackColor(c);
+    for (long j = clip.y; !clip.Empty() && j < clip.y + clip.h; ++j) {
+        const uint8_t* ink = &m.ink[size_t(j - y) * size_t(m.w) + size_t(long(clip.x) - x)];
+        uint32_t* row = &b.pixels[size_t(j) * size_t(b.w) + size_t(clip.x)];
+        for (int i = 0; i < clip.w; ++i)
+            if (ink[i]) SetPixel(b, row[i], col);
+    }
+    return touched;
+}
+
 }  // namespace
 
 Rect RasterText(PixelBuffer& b, int x, int y, const char* text, const Color& c) {
     if (!text || !*text) return Rect(x, y, 0, 0);
     std::string s = ValidUtf8(text);
 
-    // Measure on a scratch surface.
-    cairo_surface_t* probe = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
-    cairo_t* pc = cairo_create(probe);
-    SetFont(pc);
+    KeptTexts& kept = Kept();
+    std::lock_guard<std::mutex> lock(kept.mutex);
+    for (auto it = kept.masks.begin(); it != kept.masks.end(); ++it)
+        if (it->text == s) {
+            if (it != kept.masks.begin()) kept.masks.splice(kept.masks.begin(), kept.masks, it);
+            return PutMask(b, x, y, kept.masks.front(), c);
+        }
+
+    cairo_scaled_font_t* font = DefaultFont();
     cairo_font_extents_t fe;
     cairo_text_extents_t te;
-    cairo_font_extents(pc, &fe);
-    cairo_text_extents(pc, s.c_str(), &te);
-    cairo_destroy(pc);
-    cairo_surface_destroy(probe);
+    cairo_scaled_font_extents(font, &fe);
+    cairo_scaled_font_text_extents(font, s.c_str(), &te);
+
+    int width = std::max(1, int(std::ceil(std::min(std::max(te.x_advance, te.x_bearing + te.width), kMaxExtent))) + 1);
+    int height = std::max(1, int(std::ceil(std::min(fe.height, kMaxExtent))));
+    if (long(width) * height <= kKeptArea) {
+        // Letters land on whole pixels: the box rendered once gives, shifted,
+        // the same pixels wherever the text is written.
+        if (kept.masks.size() >= kKeptTexts) kept.masks.pop_back();
+        kept.masks.push_front(RenderWhole(s, width, height, fe.ascent));
+        return PutMask(b, x, y, kept.masks.front(), c);
+    }
 
     // A text can be far wider than any surface cairo makes (32767 pixels): the
     // mask covers only the part of the text's box that lands in the buffer,
     // and the text is drawn shifted by whole pixels so that each letter gets
     // exactly the pixels it would get in a mask of the whole box.
-    int width = std::max(1, int(std::ceil(std::min(std::max(te.x_advance, te.x_bearing + te.width), kMaxExtent))) + 1);
-    int height = std::max(1, int(std::ceil(std::min(fe.height, kMaxExtent))));
     Rect touched(x, y, width, height);
     Rect clip = ClipTo(touched, b.w, b.h);
     if (clip.Empty()) return touched;
@@ -126,7 +217,8 @@ Rect RasterText(PixelBuffer& b, int x, int y, const char* text, const Color& c) 
         return touched;
     }
     cairo_t* cr = cairo_create(mask);
-    SetFont(cr);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo_set_scaled_font(cr, font);
     double start = double(x) - clip.x;
     if (te.x_advance > kReach) s = VisibleLetters(cr, s, start, clip.w);
     cairo_move_to(cr, start, double(y) - clip.y + std::round(fe.ascent));
