@@ -11,6 +11,7 @@
 
 #include "core/toolkit.h"
 #include "gui/event_translation.h"
+#include "gui/x11_put.h"
 #include "input/event_queue.h"
 
 namespace {
@@ -148,6 +149,10 @@ bool Canvas2D::PaintOnScreen(const std::vector<Rect>& rects) {
     // Drawn straight onto the page's window, now: the toolkit's frame tick and
     // its repaint of the whole widget tree are left out. The toolkit's own
     // paints (OnPaint) show the same pixels whenever it repaints.
+    std::vector<cairo_rectangle_int_t> parts;
+    for (const Rect& r : rects) parts.push_back({r.x, r.y, r.w, r.h});
+    if (PutOnX11Window(window, parts, paintCopy_.data(), {box.x, box.y, box.w, box.h}, origin.x, origin.y)) return true;
+    // Any other screen: through cairo.
     G_GNUC_BEGIN_IGNORE_DEPRECATIONS
     cairo_t* cr = gdk_cairo_create(window);
     G_GNUC_END_IGNORE_DEPRECATIONS

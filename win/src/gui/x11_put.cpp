@@ -1,0 +1,86 @@
+#include "gui/x11_put.h"
+
+#include <gdk/gdkx.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace {
+
+// A 24-bit true-colour visual keeps red, green and blue in the bytes of a
+// 0x00RRGGBB word: the picture's words go to the server as they are. (A
+// 32-bit visual would read the empty top byte as a transparent alpha.)
+bool TakesPictureWords(GdkVisual* visual) {
+    if (!visual || gdk_visual_get_visual_type(visual) != GDK_VISUAL_TRUE_COLOR || gdk_visual_get_depth(visual) != 24)
+        return false;
+    guint32 r, g, b;
+    gdk_visual_get_red_pixel_details(visual, &r, nullptr, nullptr);
+    gdk_visual_get_green_pixel_details(visual, &g, nullptr, nullptr);
+    gdk_visual_get_blue_pixel_details(visual, &b, nullptr, nullptr);
+    return r == 0xFF0000 && g == 0x00FF00 && b == 0x0000FF;
+}
+
+// The picture's rows as an image of 32-bit words in this machine's byte order.
+bool DescribePicture(XImage& image, const uint32_t* pixels, const cairo_rectangle_int_t& box) {
+    const uint32_t probe = 1;
+    image = XImage{};
+    image.width = box.width;
+    image.height = box.height;
+    image.format = ZPixmap;
+    image.data = reinterpret_cast<char*>(const_cast<uint32_t*>(pixels));
+    image.byte_order = *reinterpret_cast<const unsigned char*>(&probe) == 1 ? LSBFirst : MSBFirst;
+    image.bitmap_unit = 32;
+    image.bitmap_bit_order = image.byte_order;
+    image.bitmap_pad = 32;
+    image.depth = 24;
+    image.bytes_per_line = box.width * 4;
+    image.bits_per_pixel = 32;
+    image.red_mask = 0xFF0000, image.green_mask = 0x00FF00, image.blue_mask = 0x0000FF;
+    return XInitImage(&image) != 0;
+}
+
+}  // namespace
+
+bool PutOnX11Window(GdkWindow* window, const std::vector<cairo_rectangle_int_t>& rects, const uint32_t* pixels,
+                    const cairo_rectangle_int_t& box, int originX, int originY) {
+    if (!window || !GDK_IS_X11_WINDOW(window) || !TakesPictureWords(gdk_window_get_visual(window))) return false;
+    XImage image;
+    if (!DescribePicture(image, pixels, box)) return false;
+    // The toolkit shows a page's window inside its nearest native ancestor:
+    // the picture goes there, shifted by the window's place in it, cut to
+    // what the window shows.
+    int dx = 0, dy = 0;
+    GdkWindow* native = window;
+    while (native && !gdk_window_has_native(native)) {
+        int x, y;
+        gdk_window_get_position(native, &x, &y);
+        dx += x, dy += y;
+        native = gdk_window_get_parent(native);
+    }
+    if (!native) return false;
+    cairo_region_t* shown = gdk_window_get_visible_region(window);
+    if (!shown) return false;
+
+    GdkDisplay* gdkDisplay = gdk_window_get_display(native);
+    Display* display = GDK_WINDOW_XDISPLAY(native);
+    ::Window target = GDK_WINDOW_XID(native);
+    // A window destroyed meanwhile gives an error to ignore, not a fatal one.
+    gdk_x11_display_error_trap_push(gdkDisplay);
+    GC gc = XCreateGC(display, target, 0, nullptr);
+    for (const cairo_rectangle_int_t& r : rects) {
+        cairo_rectangle_int_t want = {originX + r.x, originY + r.y, r.width, r.height};
+        cairo_region_t* part = cairo_region_create_rectangle(&want);
+        cairo_region_intersect(part, shown);
+        for (int i = 0, n = cairo_region_num_rectangles(part); i < n; ++i) {
+            cairo_rectangle_int_t c;
+            cairo_region_get_rectangle(part, i, &c);
+            XPutImage(display, target, gc, &image, c.x - originX - box.x, c.y - originY - box.y, c.x + dx, c.y + dy,
+                      unsigned(c.width), unsigned(c.height));
+        }
+        cairo_region_destroy(part);
+    }
+    XFreeGC(display, gc);
+    XFlush(display);
+    gdk_x11_display_error_trap_pop_ignored(gdkDisplay);
+    cairo_region_destroy(shown);
+    return true;
+}
