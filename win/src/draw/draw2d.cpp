@@ -4,6 +4,7 @@
 #include "draw/draw2d_internal.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "core/report.h"
@@ -23,6 +24,9 @@ int Sane(int v) { return std::clamp(v, -(1 << 24), 1 << 24); }
 const size_t kMaxPendingRects = 16;
 
 int globalNoRefreshDepth = 0;
+
+// A push that would take a no-refresh depth past the largest int.
+const char* const kFullStack = "Cannot NoRefreshPush : Full Stack";
 
 // Adds rect to the page's pending repaint; the caller holds GuiLock. True
 // when the GUI thread must be told: one hand-over per paint, since while a
@@ -188,6 +192,11 @@ void ClearWindow() {
 void NoRefreshBegin() {
     if (!Check2D()) return;
     Window w = State().current;
+    // The nesting is counted in an int: a push beyond its range is refused.
+    if (w->noRefreshDepth == std::numeric_limits<int>::max()) {
+        ReportLine(kFullStack);
+        return;
+    }
     if (w->noRefreshDepth++ == 0)
         for (Page& page : w->pages)
             if (page.type == Window2D) page.gathered = Rect();
@@ -205,12 +214,16 @@ void NoRefreshEnd() {
 }
 
 int AdjustNoRefreshDepth(int delta) {
+    // Summed in 64 bits: the counter stays between 0 and the largest int.
+    long long next = 1LL * globalNoRefreshDepth + delta;
     if (delta == 0) {
         globalNoRefreshDepth = 0;
-    } else if (globalNoRefreshDepth + delta < 0) {
+    } else if (next < 0) {
         ReportLine("Cannot NoRefreshPop : Empty Stack");
+    } else if (next > std::numeric_limits<int>::max()) {
+        ReportLine(kFullStack);
     } else {
-        globalNoRefreshDepth += delta;
+        globalNoRefreshDepth = int(next);
     }
     return globalNoRefreshDepth;
 }

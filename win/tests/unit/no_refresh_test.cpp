@@ -2,6 +2,7 @@
 // record set up by hand (nothing is posted to a screen while gathering).
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,64 @@ TEST(NoRefresh, ATextWiderThanAnySurfaceIsDrawnAsFarAsItFits) {
     for (uint32_t p : win.pages[0].pixels->pixels) black += p == 0;
     EXPECT_GT(black, 500);
     EXPECT_EQ(win.pages[0].pixels->At(5, 15), 0xFFFFFFu);
+
+    st.current = nullptr;
+    st.initialized = false;
+}
+
+// The depths stay between 0 and the largest int whatever the calls: a pop at
+// zero and a push past the top are refused with their line, and the pairs
+// still work afterwards.
+TEST(NoRefresh, DepthsStayInRangeAtBothEnds) {
+    WindowRecord win;
+    win.size = IntPoint2(50, 50);
+    win.pages.resize(1);
+    win.pages[0].pixels.reset(new PixelBuffer(50, 50));
+    LibraryState& st = State();
+    st.initialized = true;
+    st.current = &win;
+
+    struct Case {
+        const char* what;
+        int start, delta, result;
+        const char* line;
+    };
+    for (Case c : {Case{"a pop at zero", 0, -1, 0, "Cannot NoRefreshPop : Empty Stack\n"},
+                   Case{"the lowest delta", 5, INT_MIN, 5, "Cannot NoRefreshPop : Empty Stack\n"},
+                   Case{"a push at the top", INT_MAX, 1, INT_MAX, "Cannot NoRefreshPush : Full Stack\n"},
+                   Case{"the largest delta", 1, INT_MAX, 1, "Cannot NoRefreshPush : Full Stack\n"},
+                   Case{"up to the top", 7, INT_MAX - 7, INT_MAX, ""},
+                   Case{"down to zero", INT_MAX, -INT_MAX, 0, ""}, Case{"back to zero", INT_MAX, 0, 0, ""}}) {
+        SCOPED_TRACE(c.what);
+        AdjustNoRefreshDepth(0);
+        if (c.start > 0) ASSERT_EQ(AdjustNoRefreshDepth(c.start), c.start);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(AdjustNoRefreshDepth(c.delta), c.result);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.line);
+    }
+
+    // NoRefreshPop with no push: nothing happens, nothing is printed.
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 3; ++i) NoRefreshPop();
+    EXPECT_EQ(win.noRefreshDepth, 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+    // A window nested as deep as an int goes: one more push is refused and
+    // the pops still count down.
+    win.noRefreshDepth = INT_MAX;
+    testing::internal::CaptureStderr();
+    NoRefreshPush();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Cannot NoRefreshPush : Full Stack\n");
+    EXPECT_EQ(win.noRefreshDepth, INT_MAX);
+    NoRefreshPop();
+    EXPECT_EQ(win.noRefreshDepth, INT_MAX - 1);
+    win.noRefreshDepth = 1;
+    NoRefreshPop();
+    EXPECT_EQ(win.noRefreshDepth, 0);
+    NoRefreshPush();
+    EXPECT_EQ(win.noRefreshDepth, 1);
+    NoRefreshPop();
+    EXPECT_EQ(win.noRefreshDepth, 0);
 
     st.current = nullptr;
     st.initialized = false;
