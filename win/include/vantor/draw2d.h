@@ -38,12 +38,21 @@ void PutGreyImage(int x, int y, const unsigned char g[], int w, int h, bool xorM
 // Paints the whole page white (a 3D page: removes its meshes).
 void ClearWindow();
 
-// Circles of radius r centred on (x, y).
+namespace vantor_internal {
+// The ellipse calls with their box in 64 bits, for the circles below: a
+// circle's box, from x - r, 2 r + 1 pixels on a side, can pass the int range.
+void DrawEllipseBox(long long x, long long y, long long w, long long h, const Color& col, int penWidth,
+                    bool xorMode);
+void FillEllipseBox(long long x, long long y, long long w, long long h, const Color& col, bool xorMode);
+}  // namespace vantor_internal
+
+// Circles of radius r centred on (x, y): the ellipses in the box from
+// (x - r, y - r), 2 r + 1 pixels on a side.
 inline void DrawCircle(int x, int y, int r, const Color& col, int penWidth = 1, bool xorMode = false) {
-    DrawEllipse(x - r, y - r, 2 * r + 1, 2 * r + 1, col, penWidth, xorMode);
+    vantor_internal::DrawEllipseBox(1LL * x - r, 1LL * y - r, 2LL * r + 1, 2LL * r + 1, col, penWidth, xorMode);
 }
 inline void FillCircle(int x, int y, int r, const Color& col, bool xorMode = false) {
-    FillEllipse(x - r, y - r, 2 * r + 1, 2 * r + 1, col, xorMode);
+    vantor_internal::FillEllipseBox(1LL * x - r, 1LL * y - r, 2LL * r + 1, 2LL * r + 1, col, xorMode);
 }
 
 // Between NoRefreshBegin and NoRefreshEnd nothing appears on the screen; at the

@@ -105,13 +105,23 @@ void FillRect(int x, int y, int w, int h, const Color& col, bool xorMode) {
     DrawAndRepaint([&](PixelBuffer& b) { return RasterFillRect(b, x, y, w, h, col, xorMode); });
 }
 
+// Ellipses are drawn from their exact box whatever its size (a box cut short
+// would bend the visible arc): only the rows on the page are worked out.
 void DrawEllipse(int x, int y, int w, int h, const Color& col, int penWidth, bool xorMode) {
-    FarSpan(x, w), FarSpan(y, h);
-    DrawAndRepaint([&](PixelBuffer& b) { return RasterEllipse(b, x, y, w, h, col, penWidth, xorMode); });
+    vantor_internal::DrawEllipseBox(x, y, w, h, col, penWidth, xorMode);
 }
 
 void FillEllipse(int x, int y, int w, int h, const Color& col, bool xorMode) {
-    FarSpan(x, w), FarSpan(y, h);
+    vantor_internal::FillEllipseBox(x, y, w, h, col, xorMode);
+}
+
+void vantor_internal::DrawEllipseBox(long long x, long long y, long long w, long long h, const Color& col,
+                                     int penWidth, bool xorMode) {
+    DrawAndRepaint([&](PixelBuffer& b) { return RasterEllipse(b, x, y, w, h, col, penWidth, xorMode); });
+}
+
+void vantor_internal::FillEllipseBox(long long x, long long y, long long w, long long h, const Color& col,
+                                     bool xorMode) {
     DrawAndRepaint([&](PixelBuffer& b) { return RasterFillEllipse(b, x, y, w, h, col, xorMode); });
 }
 

@@ -272,10 +272,10 @@ namespace {
 // rest of it (i...): the outline is what lies between them.
 struct PenBand {
     long ox, oy, ow, oh, ix, iy, iw, ih;
-    PenBand(int x, int y, int w, int h, int pw) {
+    PenBand(long x, long y, long w, long h, int pw) {
         long out = pw / 2, in = pw - pw / 2;
-        ox = long(x) - out, oy = long(y) - out, ow = long(w) + 2 * out, oh = long(h) + 2 * out;
-        ix = long(x) + in, iy = long(y) + in, iw = long(w) - 2 * in, ih = long(h) - 2 * in;
+        ox = x - out, oy = y - out, ow = w + 2 * out, oh = h + 2 * out;
+        ix = x + in, iy = y + in, iw = w - 2 * in, ih = h - 2 * in;
     }
 };
 
@@ -312,17 +312,27 @@ Rect RasterRect(PixelBuffer& b, int x, int y, int w, int h, const Color& c, int 
     return touched;
 }
 
-Rect RasterFillEllipse(PixelBuffer& b, int x, int y, int w, int h, const Color& c, bool xorMode) {
-    Rect touched(x, y, w, h);
+Rect FarRect(long long x, long long y, long long w, long long h) {
+    const long long far = 1LL << 29;
+    auto cut = [far](long long v) { return std::clamp(v, -far, far); };
+    long long x0 = cut(x), y0 = cut(y);
+    // A negative size stays negative: nothing is drawn.
+    return Rect(int(x0), int(y0), w < 0 ? -1 : int(cut(x + w) - x0), h < 0 ? -1 : int(cut(y + h) - y0));
+}
+
+Rect RasterFillEllipse(PixelBuffer& b, long long x, long long y, long long w, long long h, const Color& c,
+                       bool xorMode) {
+    Rect touched = FarRect(x, y, w, h);
     Coverage cov(b, touched, c, xorMode, true);  // one span a row
     MarkFilledEllipse(cov, x, y, w, h, true);
     cov.Apply(b, c, xorMode);
     return touched;
 }
 
-Rect RasterEllipse(PixelBuffer& b, int x, int y, int w, int h, const Color& c, int penWidth, bool xorMode) {
+Rect RasterEllipse(PixelBuffer& b, long long x, long long y, long long w, long long h, const Color& c, int penWidth,
+                   bool xorMode) {
     int pw = SanePen(penWidth);
-    Rect touched(x - pw, y - pw, w + 2 * pw, h + 2 * pw);
+    Rect touched = FarRect(x - pw, y - pw, w + 2 * pw, h + 2 * pw);
     if (w <= 0 || h <= 0) return touched;
     // The outline is the ring between the ellipse grown and shrunk by the pen.
     const PenBand band(x, y, w, h, pw);

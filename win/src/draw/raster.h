@@ -28,6 +28,9 @@ struct Rect {
 Rect Union(const Rect& a, const Rect& b);
 // The part of r inside (0, 0, w, h); Empty() when nothing is left.
 Rect ClipTo(const Rect& r, int w, int h);
+// A rectangle given in 64 bits as an int Rect: cut 2^29 pixels from the
+// origin, far beyond any buffer (a negative size stays negative).
+Rect FarRect(long long x, long long y, long long w, long long h);
 
 struct PixelBuffer {
     int w = 0, h = 0;
@@ -61,8 +64,13 @@ bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double xlo, dou
 Rect RasterLine(PixelBuffer& b, int x1, int y1, int x2, int y2, const Color& c, int penWidth, bool xorMode);
 Rect RasterRect(PixelBuffer& b, int x, int y, int w, int h, const Color& c, int penWidth, bool xorMode);
 Rect RasterFillRect(PixelBuffer& b, int x, int y, int w, int h, const Color& c, bool xorMode);
-Rect RasterEllipse(PixelBuffer& b, int x, int y, int w, int h, const Color& c, int penWidth, bool xorMode);
-Rect RasterFillEllipse(PixelBuffer& b, int x, int y, int w, int h, const Color& c, bool xorMode);
+// Ellipses take their box in 64 bits: a circle's box, from x - r, 2 r + 1 wide,
+// can pass the int range. Each row's span is worked out exactly, and only
+// the rows on the buffer are.
+Rect RasterEllipse(PixelBuffer& b, long long x, long long y, long long w, long long h, const Color& c, int penWidth,
+                   bool xorMode);
+Rect RasterFillEllipse(PixelBuffer& b, long long x, long long y, long long w, long long h, const Color& c,
+                       bool xorMode);
 Rect RasterPoint(PixelBuffer& b, int x, int y, const Color& c, bool xorMode);
 Rect RasterPoly(PixelBuffer& b, const IntPoint2* pts, int n, const Color& c, int penWidth, bool xorMode);
 Rect RasterFillPoly(PixelBuffer& b, const IntPoint2* pts, int n, const Color& c, bool xorMode);

@@ -4,6 +4,7 @@ from vantor_e2e import XSession, build_dir, main_guard
 PROBE = build_dir() + "/win/probes/probe_hostile"
 BLACK, BLUE, RED, GREEN = (0, 0, 0), (0, 0, 255), (255, 0, 0), (0, 255, 0)
 MAGENTA, YELLOW, CYAN, WHITE = (255, 0, 255), (255, 255, 0), (0, 255, 255), (255, 255, 255)
+PURPLE = (128, 0, 128)
 
 
 def ink_in_every_band(rows, x0, x1, colour, band=40):
@@ -38,12 +39,13 @@ def test():
             assert [px(cx, cy) for cy in (69, 70, 79, 80)] == [WHITE, RED, RED, WHITE], cx
             assert [px(cx, cy) for cy in (88, 89, 90, 91, 92)] == [WHITE, GREEN, GREEN, GREEN, WHITE], cx
             assert px(cx, 280) == YELLOW and px(cx, 262) == YELLOW, cx
+            assert [px(cx, cy) for cy in (239, 240, 250, 259)] == [WHITE, PURPLE, PURPLE, PURPLE], cx
         # The far line keeps its slope: y = 100 + x / 2 within a pixel.
         for cx in range(0, 200, 10):
             assert MAGENTA in [px(cx, 100 + cx // 2 + d) for d in (-1, 0, 1)], cx
         assert px(300, 200) == CYAN and px(319, 219) == CYAN and px(320, 220) == WHITE
         # Nothing else: the absurd calls left the rest white.
-        assert px(399, 0) == WHITE and px(399, 240) == WHITE and px(380, 150) == WHITE and px(0, 0) == WHITE
+        assert px(399, 0) == WHITE and px(399, 235) == WHITE and px(380, 150) == WHITE and px(0, 0) == WHITE
 
         x.click(ox + 350, oy + 150)
         assert p.wait_exit(30) == 0

@@ -7,6 +7,7 @@
 //   rows  70-79  a rectangle from near INT_MIN to near INT_MAX, in red
 //   rows  89-91  a 3-pixel line over the whole int range, in green
 //   a magenta line from far away with slope 1/2 through (0, 100), (100, 150), (200, 200)
+//   rows 240-259 a disc whose centre is at the bottom of the int range, in purple
 //   rows 261-299 (middle) an ellipse 2^31 pixels wide, in yellow
 //   (300, 200)   a 20 by 20 cyan square drawn inside NoRefreshBegin among far drawings
 // Then waits for a click in the window.
@@ -37,7 +38,12 @@ static void AbsurdCalls() {
             FillEllipse(INT_MAX - 10, a, INT_MAX, b, Black);
             DrawEllipse(a, INT_MIN, b, 100, Black, 1000);
             DrawString(a, b, "Nation", Black);
+            // Circles far away: their outlines, and discs of no radius.
+            DrawCircle(a, b, INT_MAX, Black, INT_MAX);
+            FillCircle(a, b, INT_MIN, Black, true);
+            DrawCircle(a, b, INT_MIN, Black);
         }
+    FillCircle(INT_MAX, INT_MAX, INT_MAX, Black);
     DrawString(INT_MAX, INT_MAX, Repeat("W", 20000), Black);
     DrawString(10, 10, nullptr, Black);
     DrawString(10, 10, "", Black);
@@ -72,6 +78,8 @@ int main() {
     FillRect(INT_MIN + 1000, 70, INT_MAX, 10, Red);
     DrawLine(INT_MIN, 90, INT_MAX, 90, Green, 3);
     DrawLine(200 - (1 << 30), 200 - (1 << 29), 200, 200, Magenta);
+    // From the bottom of the int range up to row 240 (the yellow band covers it from row 261).
+    FillCircle(200, INT_MAX, INT_MAX - 240, Color(128, 0, 128));
     FillEllipse(-(1 << 30), 260, INT_MAX, 40, Yellow);
 
     // Drawings near the int limits gathered with a near one: it still shows.
