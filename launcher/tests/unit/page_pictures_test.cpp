@@ -1,5 +1,7 @@
-// The page pictures as the generator paints them: every text stays in its box,
-// no two drawn boxes overlap, and the hover tint shows on every area.
+// The page pictures as the generator paints them: the ink of every text, as
+// rendered, stays inside its box (a label inside its button's, entry's or menu
+// cell's frame line, under the cell's sketch), no two drawn boxes overlap, and
+// the hover tint shows on every area.
 #include <gtest/gtest.h>
 
 #include <string>
