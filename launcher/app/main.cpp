@@ -79,7 +79,7 @@ void RunPageMenu(PageTable& pages, const std::string& startName) {
 int main() {
     MoveToRunDirectoryIfNeeded();
     PutWorkingDirectoryOnPath();
-    PageTable pages = BuildPageTable(LoadWithLibrary);
+    PageTable pages = BuildPageTable(LoadWithLibrary, std::cerr);
     RunPageMenu(pages, "intro");
 
     Page farewell(FarewellPicturePath(), LoadWithLibrary);

@@ -4,6 +4,7 @@
 // the hover tint shows on every area.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <string>
 
 #include "page_pictures.h"
@@ -11,7 +12,7 @@
 namespace {
 
 PageTable AreasOnly() {
-    return BuildPageTable([](const std::string&, Color*&, int&, int&) { return false; });
+    return BuildPageTable([](const std::string&, Color*&, int&, int&) { return false; }, std::cerr);
 }
 
 bool Overlap(const DrawnBox& a, const DrawnBox& b) {
