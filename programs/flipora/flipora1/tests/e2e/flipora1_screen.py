@@ -29,6 +29,12 @@ def read_board(shot, origin):
     return ["".join(read_square(shot, origin, x, y) for x in range(8)) for y in range(8)]
 
 
+def wait_screen(x, origin, expected, timeout=10):
+    """Waits until the board shows the expected rows (see Model.expected_screen)."""
+    return x.wait_until(lambda s: read_board(s, origin) == expected, timeout=timeout,
+                        what="board %r" % (expected,))
+
+
 def start_flipora1(x):
     prog = x.start(os.path.join(run_dir(), "flipora1"), cwd=run_dir())
     wid = x.wait_window("^Vantor$")
