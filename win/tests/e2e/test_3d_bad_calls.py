@@ -3,11 +3,10 @@ window types that are none of the three kinds, a sphere too fine for memory, a
 transform without points. Then the ends of a program with 3D pages open: a
 fatal error (a mesh of given normals built without them) and a return from
 main. Both end with their exit code and nothing read after it was freed."""
-from vantor_e2e import XSession, main_guard
+from vantor_e2e import BLUE, GREEN, RED, XSession, main_guard
 from probe3d import PAGE, Probe, wait_stderr_count
 
 MID = PAGE // 2
-RED, GREEN, BLUE = (255, 0, 0), (0, 255, 0), (0, 0, 255)
 TYPE_LINE = "Vantor Error: Bad window type %d (Window2D, Window3D or Window3DManual)\n"
 
 
