@@ -691,6 +691,16 @@ const char* const kHostileNames[] = {"xc:red",       "label:hi",    "x:",    "ro
 
 const std::vector<Color> kPic = {Red, Blue}, kOther = {Green, Yellow, Magenta};
 
+// The colours a loader gives for the file; none when it fails.
+std::vector<Color> Colours(const char* file) {
+    Color* rgb = nullptr;
+    int w = 0, h = 0;
+    if (!LoadColorImage(file, rgb, w, h)) return {};
+    std::vector<Color> got(rgb, rgb + w * h);
+    delete[] rgb;
+    return got;
+}
+
 // The pictures and lists those names would reach if they were not paths.
 void MakeDecoys() {
     for (const char* name : {"pic.png", "pic", "pic.bmp", "pic0.png"})
@@ -718,12 +728,7 @@ TEST_F(NamesArePaths, AFileOfThatNameIsReadAsItself) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(SaveColorImage("other.png", kOther.data(), 3, 1));
         ASSERT_EQ(std::rename("other.png", name), 0);
-        Color* rgb = nullptr;
-        int w = -1, h = -1;
-        ASSERT_TRUE(LoadColorImage(name, rgb, w, h));
-        std::vector<Color> got(rgb, rgb + w * h);
-        delete[] rgb;
-        EXPECT_TRUE(got == kOther);
+        EXPECT_TRUE(Colours(name) == kOther);
         std::remove(name);
     }
 }
@@ -736,12 +741,7 @@ TEST_F(NamesArePaths, SavingWritesTheFileOfThatNameAndNoOther) {
         RemoveAll();
         ASSERT_TRUE(SaveColorImage(name, kPic.data(), 2, 1));
         EXPECT_EQ(Folder(), std::vector<std::string>{name});
-        Color* rgb = nullptr;
-        int w = -1, h = -1;
-        ASSERT_TRUE(LoadColorImage(name, rgb, w, h));
-        std::vector<Color> got(rgb, rgb + w * h);
-        delete[] rgb;
-        EXPECT_TRUE(got == kPic);
+        EXPECT_TRUE(Colours(name) == kPic);
     }
 }
 
@@ -760,12 +760,7 @@ TEST_F(NamesArePaths, AnExtensionThatNamesNoFileFormatIsRefused) {
 TEST_F(NamesArePaths, TheBytesNotTheNameSayWhatAPictureIs) {
     ASSERT_TRUE(SaveColorImage("real.png", kOther.data(), 3, 1));
     ASSERT_EQ(std::rename("real.png", "looks.bmp"), 0);
-    Color* rgb = nullptr;
-    int w, h;
-    ASSERT_TRUE(LoadColorImage("looks.bmp", rgb, w, h));
-    std::vector<Color> got(rgb, rgb + w * h);
-    delete[] rgb;
-    EXPECT_TRUE(got == kOther);
+    EXPECT_TRUE(Colours("looks.bmp") == kOther);
 }
 
 TEST_F(NamesArePaths, ANamedPipeIsNeitherReadNorWaitedFor) {
