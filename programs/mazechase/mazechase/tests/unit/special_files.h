@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -84,7 +85,15 @@ inline std::string ReadInChild(const std::function<std::string()>& reading, bool
             setrlimit(RLIMIT_AS, &limit);
         }
         if (asOtherUser && getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
-        const std::string text = reading();
+        // The child never goes back into the test, not even by an exception.
+        std::string text;
+        try {
+            text = reading();
+        } catch (const std::exception& e) {
+            text = std::string("<exception: ") + e.what() + ">";
+        } catch (...) {
+            text = "<exception>";
+        }
         ssize_t written = write(channel[1], text.data(), text.size());
         _exit(written == static_cast<ssize_t>(text.size()) ? 0 : 4);
     }
