@@ -11,6 +11,9 @@ with exit code 0.
 Second run, with the project's own square file and no picture file: the
 square is drawn with the plain stand-in picture and no error line on the
 console, and closing the input ends the program with exit code 0.
+
+Third run: a named pipe and a folder where command files go read as missing
+files, and the menu comes back each time.
 """
 import os
 import shutil
@@ -158,11 +161,31 @@ def project_square_with_stand_in_then_end_of_input(x):
         shutil.rmtree(work, ignore_errors=True)
 
 
+def pipe_and_folder_read_as_missing_files(x):
+    """A named pipe and a folder in command files' places read as missing files
+    do: an empty line, the end of the drawing and the menu again (the pipe used
+    to block the program)."""
+    work = make_workdir({})
+    try:
+        os.mkfifo(os.path.join(work, "Logo3", "1cercle.txt"))
+        os.mkdir(os.path.join(work, "Logo3", "carre.txt"))
+        prog, win, ox, oy = start(x, work)
+        for choice, done in (("0", 1), ("1", 2), ("2", 3)):   # cercles.txt is missing
+            prog.send(choice + "\n")
+            prog.wait_output(r"(\?: \n\nFIN DE DESSIN\nChoisissez votre fichier:\n(.*\n){13}){%d}" % done, timeout=10)
+        prog.close_stdin()
+        assert prog.wait_exit(timeout=10) == 0
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
 def test():
     with XSession() as x:
         line_picture_menu_error_and_quit(x)
     with XSession() as x:
         project_square_with_stand_in_then_end_of_input(x)
+    with XSession() as x:
+        pipe_and_folder_read_as_missing_files(x)
 
 
 main_guard(test)
