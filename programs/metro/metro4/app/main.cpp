@@ -72,8 +72,12 @@ int ChooseStation(const std::vector<StationRecord>& stations) {
 }  // namespace
 
 int main() {
-    std::vector<std::string> names = LoadLineNames(kNetworkFile);
     std::vector<StationRecord> stations = LoadRecords(kNetworkFile);
+    if (stations.size() > static_cast<size_t>(kStationCapacity)) {
+        std::cerr << "Plus de " << kStationCapacity << " stations dans " << kNetworkFile << std::endl;
+        return 1;
+    }
+    std::vector<std::string> names = LoadLineNames(kNetworkFile);
     if (stations.empty()) {
         std::cout << "Aucune station lue dans " << kNetworkFile << ": rien a chercher" << std::endl;
         return 1;

@@ -67,7 +67,7 @@ std::vector<LinkStroke> ReadLinks(std::istream& file, const std::vector<Station>
         int c = StationIndex(stations, f[2]);
         if (c == kNoStation || stations[c].x == 0) continue;
         if (f[0] == previousLine && f[1] == previousDirection && p != kNoStation) {
-            weights.At(p, c) = kLink;
+            weights.Set(p, c, kLink);
             strokes.push_back({p, c, colour});
         }
         // Colours past the table's end go round it again.
@@ -76,7 +76,7 @@ std::vector<LinkStroke> ReadLinks(std::istream& file, const std::vector<Station>
         previousDirection = f[1];
         p = c;
     }
-    for (int i = 0; i < weights.N(); i++) weights.At(i, i) = 0;
+    for (int i = 0; i < weights.N(); i++) weights.Set(i, i, 0);
     return strokes;
 }
 
