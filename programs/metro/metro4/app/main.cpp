@@ -59,7 +59,8 @@ void DrawNetwork(const std::vector<StationRecord>& stations, const Cells& cells,
 }
 
 void DrawStations(const std::vector<StationRecord>& stations) {
-    for (const StationRecord& s : stations) FillEllipse(PixelX(s.x) - 3, PixelY(s.y) - 3, 7, 7, Black);
+    for (const StationRecord& s : stations)
+        FillEllipse(Shifted(PixelX(s.x), -3), Shifted(PixelY(s.y), -3), 7, 7, Black);
     Draw(TerminusStationLabels(stations));
 }
 

@@ -28,7 +28,7 @@ void LoadAndDraw(Network& network) {
         std::exit(1);
     }
     for (const Station& s : network.stations)
-        if (IsPlaced(s)) FillEllipse(WindowX(s) - 4, WindowY(s) - 4, 9, 9, Red);
+        if (IsPlaced(s)) FillEllipse(Shifted(WindowX(s), -4), Shifted(WindowY(s), -4), 9, 9, Red);
     for (const LinkStroke& link : strokes) {
         const Station& a = network.stations[link.from];
         const Station& b = network.stations[link.to];

@@ -21,6 +21,10 @@ struct Station {
 int WindowX(const Station& s);
 int WindowY(const Station& s);
 
+// v moved by `by` pixels, computed in 64 bits and kept within an int, so that
+// the marks of a station far off the window stay off it, on its side.
+int Shifted(int v, int by);
+
 // A link drawn while the file is read, from one slot to another.
 struct LinkStroke {
     int from, to;

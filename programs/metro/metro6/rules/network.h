@@ -23,6 +23,10 @@ struct Station {
 // Window point of a station: 1.5 times the map, y growing upward from 700.
 int WindowX(const Station& s);
 int WindowY(const Station& s);
+
+// v moved by `by` pixels, computed in 64 bits and kept within an int, so that
+// the marks of a station far off the window stay off it, on its side.
+int Shifted(int v, int by);
 // Where its name is written: 10 pixels left of and below its point.
 int NameX(const Station& s);
 int NameY(const Station& s);
