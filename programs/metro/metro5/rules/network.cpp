@@ -66,6 +66,7 @@ LoadResult LoadNetwork(std::istream& stationPass, std::istream& linkPass, Networ
         if (byName.size() > static_cast<size_t>(kSlots)) return LoadResult::TooManyStations;
     }
     std::copy(byName.begin(), byName.end(), network.stations.begin());
+    network.count = static_cast<int>(byName.size());
 
     RunRecord previous;
     if (!ReadRecord(linkPass, line)) return LoadResult::Ok;
