@@ -18,9 +18,8 @@ import subprocess
 import tempfile
 import time
 
-from vantor_e2e import XSession, main_guard, run_dir
+from vantor_e2e import BLACK, BLUE, RED, WHITE, XSession, cpu_used_over, main_guard, run_dir
 
-WHITE, RED, BLUE, BLACK = (255, 255, 255), (255, 0, 0), (0, 0, 255), (0, 0, 0)
 SIZE = 700
 PICTURE_SIZE = 64
 
@@ -65,12 +64,6 @@ def invitation_shown(x, ox, oy, timeout=10):
     """Waits for the red invitation to choose a file, written at (100, 10)."""
     return x.wait_until(lambda s: s.count(ox + 100, oy + 10, 250, 14, RED) > 50, timeout=timeout,
                         what="red invitation")
-
-
-def cpu_ticks(pid):
-    with open("/proc/%d/stat" % pid) as f:
-        fields = f.read().rsplit(")", 1)[1].split()
-    return int(fields[11]) + int(fields[12])
 
 
 def line_picture_menu_error_and_quit(x):
@@ -132,9 +125,7 @@ def line_picture_menu_error_and_quit(x):
         prog.wait_output(r"Please click to terminate Vantor", timeout=10)
         time.sleep(0.3)
         assert prog.running()
-        ticks = cpu_ticks(prog.proc.pid)
-        time.sleep(1.0)
-        assert cpu_ticks(prog.proc.pid) - ticks <= 20, "busy while waiting for the click"
+        assert cpu_used_over(prog.proc.pid, 1.0) <= 0.2, "busy while waiting for the click"
         x.click(ox + 600, oy + 600)
         assert prog.wait_exit(timeout=10) == 0
         assert "Erreur" not in prog.stdout().split("FOO")[0]
