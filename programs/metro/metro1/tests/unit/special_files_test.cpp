@@ -2,29 +2,18 @@
 // once: a folder, links that lead nowhere, a pipe nobody writes to, a device
 // that never ends. A link to a real network file still reads as that file.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <fstream>
 #include <string>
 
-#include "guarded_child.h"
 #include "network_text.h"
 #include "special_files.h"
 
 TEST(Metro1SpecialFiles, EachReadsLikeAMissingFileAndAtOnce) {
-    for (const SpecialFile& f : MakeSpecialFiles("metro1_network")) {
-        // In a child, so that a reader that blocks or reads without end fails the case, not the run.
-        ChildEnd end = RunGuarded([&] {
-            std::string text = "untouched";
-            return !ReadNetworkText(f.path, text) && text == "untouched" ? 0 : 1;
-        }, 5.0, 512);
-        EXPECT_TRUE(end.ExitedWith(0)) << f.what << ": " << end.Describe();
-    }
-
-    std::ofstream("metro1_linked.txt") << "1:Est:A:100:600:5h30:0h40\n";
-    ::unlink("metro1_link.txt");
-    ASSERT_EQ(::symlink("metro1_linked.txt", "metro1_link.txt"), 0);
+    ExpectEachReadsLikeAMissingFileAndAtOnce("metro1_network", [](const std::string& path) {
+        std::string text = "untouched";
+        return !ReadNetworkText(path, text) && text == "untouched";
+    });
     std::string text;
-    EXPECT_TRUE(ReadNetworkText("metro1_link.txt", text));
+    EXPECT_TRUE(ReadNetworkText(LinkToANetworkFile("metro1", "1:Est:A:100:600:5h30:0h40\n"), text));
     EXPECT_EQ(text, "1:Est:A:100:600:5h30:0h40\n");
 }

@@ -6,16 +6,10 @@
 
 #include "graph_fixture.h"
 #include "guarded_child.h"
+#include "large_network.h"
 
 TEST(Metro3LargeNetwork, AHundredThousandLinesTakeMemoryInProportion) {
-    // 1000 runs of 99 stations, each after its comment.
-    std::string text;
-    for (int line = 0; line < 1000; line++) {
-        text += "# ligne " + std::to_string(line) + "\n";
-        for (int k = 0; k < 99; k++)
-            text += std::to_string(line) + ":Est:S" + std::to_string(line) + "_" + std::to_string(k) + ":" +
-                    std::to_string(100 + k) + ":" + std::to_string(100 + line % 500) + ":5h30:0h40\n";
-    }
+    std::string text = RunsOfNewStations(1000, "#");
     // In a child with a memory limit, so that a square table fails the test, not the machine.
     ChildEnd end = RunGuarded([&] {
         Graph g = GraphOf(text);

@@ -8,6 +8,7 @@
 
 #include "map_plan.h"
 #include "network_fixture.h"
+#include "window_side.h"
 
 namespace {
 
@@ -25,14 +26,7 @@ const char* const kFar =
     "T:N:Tres loin:1e300:-1e300:5h30:0h40\n"
     "T:N:Pres:300:400:5h31:0h41\n";
 
-enum Side { TopLeft, Window, BottomRight, Elsewhere };
-
-Side SideOf(int x, int y) {
-    if (x < 0 && y < 0) return TopLeft;
-    if (x > 1200 && y > 800) return BottomRight;
-    if (x >= 0 && x < 1200 && y >= 0 && y < 800) return Window;
-    return Elsewhere;
-}
+Side SideOf(int x, int y) { return ::SideOf(x, y, 1200, 800); }
 
 Side SideOf(const Mark& m) { return SideOf(m.x, m.y); }
 

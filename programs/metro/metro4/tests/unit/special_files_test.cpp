@@ -2,31 +2,20 @@
 // once: a folder, links that lead nowhere, a pipe nobody writes to, a device
 // that never ends. A link to a real network file still reads as that file.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <fstream>
 #include <string>
 
-#include "guarded_child.h"
 #include "network_reader.h"
 #include "network_text.h"
 #include "special_files.h"
 
 TEST(Metro4SpecialFiles, EachReadsLikeAMissingFileAndAtOnce) {
-    for (const SpecialFile& f : MakeSpecialFiles("metro4_network")) {
-        // In a child, so that a reader that blocks or reads without end fails the case, not the run.
-        ChildEnd end = RunGuarded([&] {
-            std::string text = "untouched";
-            bool refused = !ReadNetworkText(f.path, text) && text == "untouched";
-            return refused && LoadLineNames(f.path).empty() && LoadRecords(f.path).empty() ? 0 : 1;
-        }, 5.0, 512);
-        EXPECT_TRUE(end.ExitedWith(0)) << f.what << ": " << end.Describe();
-    }
-
-    std::ofstream("metro4_linked.txt") << "1:Est:A:100:600:5h30:0h40\n";
-    ::unlink("metro4_link.txt");
-    ASSERT_EQ(::symlink("metro4_linked.txt", "metro4_link.txt"), 0);
+    ExpectEachReadsLikeAMissingFileAndAtOnce("metro4_network", [](const std::string& path) {
+        std::string text = "untouched";
+        return !ReadNetworkText(path, text) && text == "untouched" && LoadLineNames(path).empty() &&
+               LoadRecords(path).empty();
+    });
     std::string text;
-    EXPECT_TRUE(ReadNetworkText("metro4_link.txt", text));
+    EXPECT_TRUE(ReadNetworkText(LinkToANetworkFile("metro4", "1:Est:A:100:600:5h30:0h40\n"), text));
     EXPECT_EQ(text, "1:Est:A:100:600:5h30:0h40\n");
 }

@@ -5,18 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "network_fixture.h"
+#include "window_side.h"
 
 namespace {
 
-enum Side { TopLeft, Window, BottomRight, Elsewhere };
-
-// Where a point lies against the 1050 x 900 window.
-Side SideOf(int x, int y) {
-    if (x < 0 && y < 0) return TopLeft;
-    if (x > 1050 && y > 900) return BottomRight;
-    if (x >= 0 && x < 1050 && y >= 0 && y < 900) return Window;
-    return Elsewhere;
-}
+Side SideOf(int x, int y) { return ::SideOf(x, y, 1050, 900); }
 
 }  // namespace
 

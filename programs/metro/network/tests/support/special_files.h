@@ -2,12 +2,16 @@
 // finder must take for a network file it cannot open.
 #pragma once
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "guarded_child.h"
 
 struct SpecialFile {
     std::string what;   // for the test's messages
@@ -46,4 +50,28 @@ inline std::vector<SpecialFile> MakeSpecialFiles(const std::string& stem) {
         made.push_back(locked);
     }
     return made;
+}
+
+// For each special file, `refused(path)` reads it as the finder reads its
+// network file and says whether that read like a missing file. Each runs in a
+// child, so that a reader that blocks or reads without end fails its case, not
+// the test run.
+inline void ExpectEachReadsLikeAMissingFileAndAtOnce(const std::string& stem,
+                                                      const std::function<bool(const std::string&)>& refused) {
+    for (const SpecialFile& f : MakeSpecialFiles(stem)) {
+        ChildEnd end = RunGuarded([&] { return refused(f.path) ? 0 : 1; }, 5.0, 512);
+        EXPECT_TRUE(end.ExitedWith(0)) << f.what << ": " << end.Describe();
+    }
+}
+
+// A link, named after `stem`, to a network file holding `text`; its name.
+inline std::string LinkToANetworkFile(const std::string& stem, const std::string& text) {
+    std::string target = stem + "_linked.txt", link = stem + "_link.txt";
+    if (FILE* f = std::fopen(target.c_str(), "w")) {
+        std::fputs(text.c_str(), f);
+        std::fclose(f);
+    }
+    ::unlink(link.c_str());
+    EXPECT_EQ(::symlink(target.c_str(), link.c_str()), 0) << link;
+    return link;
 }
