@@ -2,7 +2,6 @@
 // bundle's programs by their command words.
 #include <Vantor.h>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -12,6 +11,7 @@
 #include "command_lines.h"
 #include "page_browser.h"
 #include "page_table.h"
+#include "run_directory.h"
 
 namespace {
 
@@ -32,18 +32,16 @@ void RunThroughShell(const std::string& command) {
 }
 
 // The launcher's pictures and the programs' command words live in its run
-// directory, the folder of its own executable. Started from elsewhere (another
-// folder, a desktop icon), it moves there; a working directory that has its own
-// Images/ folder is kept.
-void MoveToRunDirectoryIfNeeded() {
-    struct stat info;
-    if (stat("Images", &info) == 0 && S_ISDIR(info.st_mode)) return;
-    char exe[4096];
-    ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    if (n <= 0) return;
-    std::string path(exe, static_cast<size_t>(n));
-    std::string folder = path.substr(0, path.rfind('/'));
-    if (folder.empty() || chdir(folder.c_str()) != 0)
+// directory, the folder of its own executable: it moves there however it was
+// started (another folder, a desktop icon, a home folder with its own Images/).
+void MoveToRunDirectory(const char* started) {
+    std::string folder = RunDirectory(started ? started : "", "/proc/self/exe");
+    if (folder.empty()) {
+        std::cerr << "launcher: cannot tell which folder it was started from; it stays in the working directory"
+                  << std::endl;
+        return;
+    }
+    if (chdir(folder.c_str()) != 0)
         std::cerr << "launcher: cannot move to its folder " << folder << std::endl;
 }
 
@@ -76,10 +74,10 @@ void RunPageMenu(PageTable& pages, const std::string& startName) {
 
 }  // namespace
 
-int main() {
-    MoveToRunDirectoryIfNeeded();
+int main(int argc, char** argv) {
+    MoveToRunDirectory(argc > 0 ? argv[0] : nullptr);
     PutWorkingDirectoryOnPath();
-    PageTable pages = BuildPageTable(LoadWithLibrary);
+    PageTable pages = BuildPageTable(LoadWithLibrary, std::cerr);
     RunPageMenu(pages, "intro");
 
     Page farewell(FarewellPicturePath(), LoadWithLibrary);

@@ -25,6 +25,14 @@ void Page::AddArea(const ClickArea& area) {
     areas.push_back(scaled);
 }
 
+void Page::AreasExtent(int& width, int& height) const {
+    width = height = 0;
+    for (const ClickArea& a : areas) {
+        width = std::max(width, a.x2 + 1);
+        height = std::max(height, a.y2 + 1);
+    }
+}
+
 int Page::FindAreaAt(int x, int y) const {
     for (size_t i = 0; i < areas.size(); ++i) {
         const ClickArea& a = areas[i];

@@ -44,6 +44,10 @@ public:
     // Scales the area's design coordinates by 0.75 (truncated) and appends it.
     void AddArea(const ClickArea& area);
 
+    // The width and height a picture needs for every area, its right column
+    // and bottom row included, to lie on it; 0 x 0 for a page without areas.
+    void AreasExtent(int& width, int& height) const;
+
     // Index of the first area holding the point, -1 when none does: where two
     // areas overlap, the one added first wins.
     int FindAreaAt(int x, int y) const;

@@ -10,6 +10,9 @@ std::string FarewellPicturePath() { return kImageDirectory + "quit.png"; }
 
 namespace {
 
+// Each page's picture is named after the page.
+std::string PicturePath(const std::string& page) { return kImageDirectory + page + ".png"; }
+
 ClickArea PageLink(int x1, int y1, int x2, int y2, const std::string& page) {
     return ClickArea{x1, y1, x2, y2, true, page};
 }
@@ -36,29 +39,48 @@ ClickArea BackLink(const std::string& page) {
     return a;
 }
 
+// Areas off the picture would show nothing to hover and nothing to click
+// (a 1 x 1 intro would open a 1 x 1 window): such a picture is let go.
+void RefusePictureTooSmall(Page& page, const std::string& path, std::ostream& errors) {
+    if (page.image.Empty()) return;
+    int width = 0, height = 0;
+    page.AreasExtent(width, height);
+    if (page.image.width >= width && page.image.height >= height) return;
+    errors << "Picture " << path << " is " << page.image.width << " x " << page.image.height
+           << ", too small for its page (" << width << " x " << height << " needed): the page is shown without it"
+           << std::endl;
+    page.image = RgbImage();
+}
+
+// Stores a complete page under its name.
+void Keep(PageTable& pages, const std::string& name, Page& page, std::ostream& errors) {
+    RefusePictureTooSmall(page, PicturePath(name), errors);
+    pages[name] = page;
+}
+
 }  // namespace
 
-PageTable BuildPageTable(const PictureLoader& load) {
+PageTable BuildPageTable(const PictureLoader& load, std::ostream& errors) {
     PageTable pages;
 
-    Page intro(kImageDirectory + "intro.png", load);
+    Page intro(PicturePath("intro"), load);
     intro.AddArea(PageLink(358, 827, 577, 874, "menu"));
-    pages["intro"] = intro;
+    Keep(pages, "intro", intro, errors);
 
-    Page menu(kImageDirectory + "menu.png", load);
+    Page menu(PicturePath("menu"), load);
     menu.AddArea(Command(855, 20, 937, 45, "QUIT"));
     for (int c = 0; c < 4; ++c)
         for (int r = 0; r < 4; ++r)
             menu.AddArea(PageLink(kGridX[c], kGridTop[r], kGridX[c + 1], kGridBottom[r], "p" + ToString(c + 4 * r)));
-    pages["menu"] = menu;
+    Keep(pages, "menu", menu, errors);
 
-    Page scores(kImageDirectory + "scores.png", load);
+    Page scores(PicturePath("scores"), load);
     scores.AddArea(BackLink("p0"));
-    pages["scores"] = scores;
+    Keep(pages, "scores", scores, errors);
 
     for (int i = 0; i < 16; ++i) {
         std::string name = "p" + ToString(i);
-        Page page(kImageDirectory + name + ".png", load);
+        Page page(PicturePath(name), load);
         page.AddArea(BackLink("menu"));
         if (i < 8) {
             for (int j = 0; j < kEntriesOnPage[i]; ++j) {
@@ -71,7 +93,7 @@ PageTable BuildPageTable(const PictureLoader& load) {
         } else {
             page.AddArea(Command(44, 588, 614, 640, CommandWord(i, 0)));
         }
-        pages[name] = page;
+        Keep(pages, name, page, errors);
     }
     return pages;
 }

@@ -1,6 +1,7 @@
 // The launcher's pages: their pictures, their areas and where each area leads.
 #pragma once
 #include <map>
+#include <ostream>
 #include <string>
 
 #include "page.h"
@@ -18,9 +19,11 @@ std::string ToString(int n);
 // The command word of entry j on page i: "Prog-i-j".
 std::string CommandWord(int page, int entry);
 
-// The 20 pages: "intro", "menu", "scores" and "p0" .. "p15", each with its
-// picture read through load from kImageDirectory.
-PageTable BuildPageTable(const PictureLoader& load);
+// The 19 pages: "intro", "menu", "scores" and "p0" .. "p15", each with its
+// picture read through load from kImageDirectory. A picture too small to hold
+// its page's areas is refused with one line on errors: that page goes on
+// without a picture, as when its file cannot be read.
+PageTable BuildPageTable(const PictureLoader& load, std::ostream& errors);
 
 // The farewell picture's path, shown after "QUIT"; it is not a page of the table.
 std::string FarewellPicturePath();

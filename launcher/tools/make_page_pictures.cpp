@@ -1,5 +1,6 @@
 // Writes the launcher's page pictures into <run directory>/Images.
 #include <cstdio>
+#include <iostream>
 #include <string>
 
 #include "page_pictures.h"
@@ -10,7 +11,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     // The pages' areas without their pictures, which are what we are making.
-    PageTable pages = BuildPageTable([](const std::string&, Color*&, int&, int&) { return false; });
+    PageTable pages = BuildPageTable([](const std::string&, Color*&, int&, int&) { return false; }, std::cerr);
     for (const std::string& name : PictureNames()) {
         PagePainter painter(kPictureWidth, kPictureHeight);
         PaintPicture(name, pages, painter);

@@ -1,6 +1,7 @@
 #include "page_painter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -8,6 +9,7 @@ namespace {
 void SetColour(cairo_t* cr, Rgb c) { cairo_set_source_rgb(cr, c.r, c.g, c.b); }
 const Rgb kInk{0.10, 0.12, 0.20};
 const Rgb kFrame{0.16, 0.24, 0.45};
+const double kCardLine = 1.5;
 }  // namespace
 
 PagePainter::PagePainter(int width, int height)
@@ -54,10 +56,39 @@ void PagePainter::TextIn(double x, double baseline, const std::string& text, dou
     SetColour(cr_, colour);
     cairo_move_to(cr_, x, baseline);
     cairo_show_text(cr_, text.c_str());
+    DrawnBox ink = InkOf(x, baseline, text);
+    texts_.push_back(DrawnText{text, ink.x1, ink.y1, ink.x2, ink.y2, within});
+}
+
+DrawnBox PagePainter::InkOf(double x, double baseline, const std::string& text) {
+    // The text alone on a scratch mask a margin larger than the font's own
+    // estimate; moved by whole pixels, it is rendered exactly as on the page.
     cairo_text_extents_t e;
     cairo_text_extents(cr_, text.c_str(), &e);
-    texts_.push_back(DrawnText{text, x + e.x_bearing, baseline + e.y_bearing, x + e.x_bearing + e.width,
-                               baseline + e.y_bearing + e.height, within});
+    const int margin = 8;
+    int left = int(std::floor(x + e.x_bearing)) - margin, top = int(std::floor(baseline + e.y_bearing)) - margin;
+    int w = int(std::ceil(e.width)) + 2 * margin + 1, h = int(std::ceil(e.height)) + 2 * margin + 1;
+    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+    cairo_t* cr = cairo_create(mask);
+    cairo_set_scaled_font(cr, cairo_get_scaled_font(cr_));
+    cairo_move_to(cr, x - left, baseline - top);
+    cairo_show_text(cr, text.c_str());
+    cairo_destroy(cr);
+    cairo_surface_flush(mask);
+    const unsigned char* data = cairo_image_surface_get_data(mask);
+    int stride = cairo_image_surface_get_stride(mask);
+    int x1 = w, y1 = h, x2 = -1, y2 = -1;
+    for (int r = 0; r < h; ++r)
+        for (int c = 0; c < w; ++c)
+            if (data[r * stride + c]) {
+                x1 = std::min(x1, c);
+                x2 = std::max(x2, c);
+                y1 = std::min(y1, r);
+                y2 = std::max(y2, r);
+            }
+    cairo_surface_destroy(mask);
+    if (x2 < 0) return DrawnBox{x, baseline, x, baseline};  // blanks only
+    return DrawnBox{double(left + x1), double(top + y1), double(left + x2 + 1), double(top + y2 + 1)};
 }
 
 double PagePainter::FittingSize(const std::string& text, double size, bool bold, double width) {
@@ -78,20 +109,26 @@ void PagePainter::CentredText(double centreX, double baseline, const std::string
 }
 
 DrawnBox PagePainter::Card(const Box& box, double inset, Rgb fill, Rgb frame) {
-    DrawnBox card{box.x1 + inset - 0.75, box.y1 + inset - 0.75, box.x2 - inset + 0.75, box.y2 - inset + 0.75};
+    const double half = kCardLine / 2;
+    DrawnBox card{box.x1 + inset - half, box.y1 + inset - half, box.x2 - inset + half, box.y2 - inset + half};
     boxes_.push_back(card);
     RoundedRect(box.x1 + inset, box.y1 + inset, box.Width() - 2 * inset, box.Height() - 2 * inset, 8);
     SetColour(cr_, fill);
     cairo_fill_preserve(cr_);
     SetColour(cr_, frame);
-    cairo_set_line_width(cr_, 1.5);
+    cairo_set_line_width(cr_, kCardLine);
     cairo_stroke(cr_);
     return card;
 }
 
-void PagePainter::CentredTextIn(const DrawnBox& card, double baseline, const std::string& text, double size,
+DrawnBox PagePainter::CardInside(const DrawnBox& card) {
+    return DrawnBox{card.x1 + kCardLine, card.y1 + kCardLine, card.x2 - kCardLine, card.y2 - kCardLine};
+}
+
+void PagePainter::CentredTextIn(const DrawnBox& within, double baseline, const std::string& text, double size,
                                 Rgb colour, bool bold) {
-    TextIn((card.x1 + card.x2) / 2 - TextWidth(text, size, bold) / 2, baseline, text, size, colour, bold, card);
+    TextIn((within.x1 + within.x2) / 2 - TextWidth(text, size, bold) / 2, baseline, text, size, colour, bold,
+           within);
 }
 
 void PagePainter::RoundedRect(double x, double y, double w, double h, double r) {
@@ -119,7 +156,9 @@ void PagePainter::Button(const Box& box, const std::string& label, Rgb fill, Rgb
     cairo_font_extents_t fe;
     cairo_font_extents(cr_, &fe);
     double baseline = box.y1 + box.Height() / 2.0 + (fe.ascent - fe.descent) / 2;
-    TextIn((box.x1 + box.x2) / 2.0 - TextWidth(label, size, true) / 2, baseline, label, size, ink, true, frame);
+    // The frame's line covers the outermost pixel all round.
+    DrawnBox inside{frame.x1 + 1, frame.y1 + 1, frame.x2 - 1, frame.y2 - 1};
+    TextIn((box.x1 + box.x2) / 2.0 - TextWidth(label, size, true) / 2, baseline, label, size, ink, true, inside);
 }
 
 void PagePainter::Entry(const Box& box, const std::string& name, const std::string& line, Rgb fill) {
@@ -144,11 +183,13 @@ void PagePainter::Entry(const Box& box, const std::string& name, const std::stri
     cairo_line_to(cr_, box.x1 + 10, cy + 6);
     cairo_close_path(cr_);
     cairo_fill(cr_);
-    TextIn(box.x1 + 28, baseline, name, size, kInk, true, frame);
+    // The frame's line covers one pixel inside frame all round.
+    DrawnBox inside{frame.x1 + 1, frame.y1 + 1, frame.x2 - 1, frame.y2 - 1};
+    TextIn(box.x1 + 28, baseline, name, size, kInk, true, inside);
     // What the program is, made smaller where the entry is narrow.
     double lineX = box.x1 + 28 + std::max(118.0, TextWidth(name, size, true) + 16);
     double lineSize = FittingSize(line, size - 1, false, box.x2 - 8 - lineX);
-    TextIn(lineX, baseline, line, lineSize, Rgb{0.25, 0.27, 0.35}, false, frame);
+    TextIn(lineX, baseline, line, lineSize, Rgb{0.25, 0.27, 0.35}, false, inside);
 }
 
 Color PagePainter::PixelAt(int x, int y) {

@@ -25,8 +25,8 @@ struct DrawnBox {
 };
 struct DrawnText {
     std::string text;
-    double x1, y1, x2, y2;   // the text's ink
-    DrawnBox within;         // its button or entry, or the whole page
+    double x1, y1, x2, y2;   // the pixels the text inked, as rendered
+    DrawnBox within;         // inside its frame's line (button, entry, menu cell), or the whole page
 };
 
 class PagePainter {
@@ -49,8 +49,10 @@ public:
     double TextWidth(const std::string& text, double size, bool bold);
     // A rounded card inset in box, filled and framed; returns what it covers.
     DrawnBox Card(const Box& box, double inset, Rgb fill, Rgb frame);
-    // Text centred in a card.
-    void CentredTextIn(const DrawnBox& card, double baseline, const std::string& text, double size, Rgb colour,
+    // The inside of a card's frame line, where its texts go.
+    static DrawnBox CardInside(const DrawnBox& card);
+    // Text centred in a part of a card: its ink must stay within.
+    void CentredTextIn(const DrawnBox& within, double baseline, const std::string& text, double size, Rgb colour,
                        bool bold);
     // A filled, framed rectangle with a label centred in it.
     void Button(const Box& box, const std::string& label, Rgb fill, Rgb ink, double size);
@@ -68,6 +70,8 @@ public:
 
 private:
     void Font(double size, bool bold);
+    // The pixels the text inks when drawn at (x, baseline) in the current font.
+    DrawnBox InkOf(double x, double baseline, const std::string& text);
     void TextIn(double x, double baseline, const std::string& text, double size, Rgb colour, bool bold,
                 const DrawnBox& within);
     // The largest size up to `size` at which text fits in width.

@@ -3,6 +3,7 @@
 // the very rectangle the launcher makes clickable.
 #include "page_pictures.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,26 @@ std::vector<std::string> Wrap(PagePainter& p, const std::string& text, double wi
     return lines;
 }
 
+// A label's lines and the size they are written at.
+struct Label {
+    std::vector<std::string> lines;
+    double size;
+    double lineStep;  // from one baseline to the next
+};
+
+// The largest size up to `size` at which text, wrapped between words, takes at
+// most maxLines lines no wider than width. A single word too long for the
+// width makes the whole label smaller rather than spill over its frame.
+Label FitLabel(PagePainter& p, const std::string& text, double width, double size, size_t maxLines) {
+    const double smallest = 8;
+    for (;; size -= 0.5) {
+        std::vector<std::string> lines = Wrap(p, text, width, size);
+        bool fits = lines.size() <= maxLines;
+        for (const std::string& line : lines) fits = fits && p.TextWidth(line, size, true) <= width;
+        if (fits || size <= smallest) return Label{lines, size, std::round(size * 1.25)};
+    }
+}
+
 void Intro(const Page& page, PagePainter& p) {
     p.Background(Rgb{0.10, 0.16, 0.36}, Rgb{0.30, 0.45, 0.72});
     p.CentredText(kPictureWidth / 2.0, 150, "Info Kavo", 60, kWhite, true);
@@ -77,12 +98,16 @@ void Menu(const Page& page, PagePainter& p) {
         int n = std::stoi(a.target.substr(1));
         Box b = BoxOf(a);
         DrawnBox card = p.Card(b, 3, kCellFill, kBand);
-        DrawSketch(p.Cairo(), PageSketch(n), b.x1 + 14, b.y1 + 10, b.Width() - 28, b.Height() - 66);
-        std::vector<std::string> lines = Wrap(p, catalogue[n].title, b.Width() - 14, 13);
-        double baseline = b.y2 - 14 - 16 * (lines.size() - 1);
-        for (const std::string& line : lines) {
-            p.CentredTextIn(card, baseline, line, 13, kInk, true);
-            baseline += 16;
+        const double sketchBottom = b.y2 - 56;
+        DrawSketch(p.Cairo(), PageSketch(n), b.x1 + 14, b.y1 + 10, b.Width() - 28, sketchBottom - (b.y1 + 10));
+        // The label goes under the sketch, inside the card's frame line.
+        DrawnBox band = PagePainter::CardInside(card);
+        band.y1 = sketchBottom;
+        Label label = FitLabel(p, catalogue[n].title, band.x2 - band.x1 - 6, 13, 2);
+        double baseline = b.y2 - 14 - label.lineStep * (label.lines.size() - 1);
+        for (const std::string& line : label.lines) {
+            p.CentredTextIn(band, baseline, line, label.size, kInk, true);
+            baseline += label.lineStep;
         }
     }
     // The band between the two halves of the grid has no area: a caption.

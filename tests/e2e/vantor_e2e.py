@@ -27,6 +27,11 @@ import time
 
 SCREEN_W, SCREEN_H = 1280, 1024
 
+# The library's eight colours, as a screenshot shows them.
+WHITE, BLACK = (255, 255, 255), (0, 0, 0)
+RED, GREEN, BLUE = (255, 0, 0), (0, 255, 0), (0, 0, 255)
+YELLOW, CYAN, MAGENTA = (255, 255, 0), (0, 255, 255), (255, 0, 255)
+
 
 def run_dir():
     return os.environ.get("VANTOR_RUN_DIR", os.path.join(os.getcwd(), "build", "run"))
@@ -59,6 +64,25 @@ class Screenshot:
     def save_png(self, path):
         subprocess.run(["convert", "-size", "%dx%d" % (self.width, self.height), "-depth", "8",
                         "rgb:-", path], input=bytes(self.data), check=True, timeout=20)
+
+
+def ink(shot, origin, left, top, width, height, colour=BLACK):
+    """Number of pixels of one colour in a rectangle given in window coordinates (origin: the canvas's place)."""
+    return shot.count(origin[0] + left, origin[1] + top, width, height, colour)
+
+
+def cpu_seconds(pid):
+    """User and system time of a process so far, all its threads included."""
+    with open("/proc/%d/stat" % pid) as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def cpu_used_over(pid, seconds):
+    """Processor time a process uses during the next few seconds of wall time."""
+    before = cpu_seconds(pid)
+    time.sleep(seconds)
+    return cpu_seconds(pid) - before
 
 
 class Program:

@@ -1,6 +1,9 @@
-"""Started from a folder that has no Images/, the launcher finds its run
-directory (the folder of its executable): it shows its intro page and its menu,
-and QUIT ends it with exit code 0."""
+"""Started from another folder, with the run directory not on PATH, the
+launcher works from its own folder (that of its executable): it shows its own
+intro page and menu, starts a program entry by its command word, and QUIT ends
+it with exit code 0. The folder is an empty one, then one that holds an
+unrelated Images/ of its own, as a home folder does ("~/Images" on a French
+desktop): neither its pictures are shown nor its folder written to."""
 import os
 import shutil
 import subprocess
@@ -9,6 +12,8 @@ import tempfile
 from vantor_e2e import XSession, main_guard, run_dir
 
 W, H = 720, 690
+# flipora1's window, or the stand-in that says it is not built yet.
+PROGRAM_WINDOW = "^(Vantor|flipora1 : pas encore construit)$"
 
 
 def picture(name):
@@ -18,26 +23,60 @@ def picture(name):
     return lambda x, y: tuple(data[3 * (y * W + x):3 * (y * W + x) + 3])
 
 
+def folder_with_unrelated_images():
+    folder = tempfile.mkdtemp(prefix="vantor-home-")
+    os.mkdir(os.path.join(folder, "Images"))
+    # Same names as the launcher's pictures, other contents.
+    for name, size in (("intro", "720x690"), ("menu", "1x1")):
+        subprocess.run(["convert", "-size", size, "xc:red", os.path.join(folder, "Images", name + ".png")],
+                       check=True, timeout=20)
+    return folder
+
+
+def contents(folder):
+    return sorted(os.path.relpath(os.path.join(d, f), folder) for d, _, files in os.walk(folder) for f in files)
+
+
+def browse_start_and_quit(x, folder, pictures):
+    before = contents(folder)
+    prog = x.start(os.path.join(run_dir(), "launcher"), cwd=folder, env={"PATH": "/usr/bin:/bin"})
+    win = x.wait_window("^Info Kavo 2003/2004$")
+    ox, oy = x.canvas_origin(win)
+
+    def shows(name, points):
+        pic = pictures[name]
+        return lambda shot: all(shot.pixel(ox + px, oy + py) == pic(px, py) for px, py in points)
+
+    x.wait_until(shows("intro", [(5, 5), (360, 130), (100, 600), (715, 685)]), what="its own intro page shown")
+    x.click(ox + 350, oy + 637)
+    x.wait_until(shows("menu", [(5, 5), (150, 120), (400, 380)]), what="its own menu shown")
+    # The Flipora cell (column 1, row 0), then its first entry: flipora1.
+    x.click(ox + 300, oy + 120)
+    x.wait_until(shows("p1", [(5, 5), (100, 300), (700, 600)]), what="page p1 shown")
+    x.click(ox + 300, oy + 455)
+    prog.wait_output(r"=+\nLancement de Prog-1-0\n=+\n", timeout=10)
+    started = x.wait_window(PROGRAM_WINDOW)
+    x.close_box(started)
+    prog.wait_output(r"=+\nArret de Prog-1-0\n=+\n", timeout=10)
+    x.click(ox + 100, oy + 660)
+    x.wait_until(shows("menu", [(5, 5), (150, 120)]), what="menu again")
+    x.click(ox + 670, oy + 24)
+    assert prog.wait_exit(timeout=10) == 0
+    for trouble in ("not found", "unable to open", "too small", "launcher:"):
+        assert trouble not in prog.stderr(), prog.stderr()
+    assert contents(folder) == before, contents(folder)
+
+
 def test():
-    elsewhere = tempfile.mkdtemp(prefix="vantor-elsewhere-")
-    intro, menu = picture("intro"), picture("menu")
+    pictures = {name: picture(name) for name in ("intro", "menu", "p1")}
+    folders = [tempfile.mkdtemp(prefix="vantor-elsewhere-"), folder_with_unrelated_images()]
     try:
         with XSession() as x:
-            prog = x.start(os.path.join(run_dir(), "launcher"), cwd=elsewhere)
-            win = x.wait_window("^Info Kavo 2003/2004$")
-            ox, oy = x.canvas_origin(win)
-
-            def shows(pic, points):
-                return lambda shot: all(shot.pixel(ox + px, oy + py) == pic(px, py) for px, py in points)
-
-            x.wait_until(shows(intro, [(5, 5), (360, 130), (100, 600), (715, 685)]), what="intro page shown")
-            x.click(ox + 350, oy + 637)
-            x.wait_until(shows(menu, [(5, 5), (150, 120), (400, 380)]), what="menu shown")
-            x.click(ox + 670, oy + 24)
-            assert prog.wait_exit(timeout=10) == 0
-            assert os.listdir(elsewhere) == [], os.listdir(elsewhere)
+            for folder in folders:
+                browse_start_and_quit(x, folder, pictures)
     finally:
-        shutil.rmtree(elsewhere, ignore_errors=True)
+        for folder in folders:
+            shutil.rmtree(folder, ignore_errors=True)
 
 
 main_guard(test)

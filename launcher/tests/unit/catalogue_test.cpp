@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <set>
 
 #include "catalogue.h"
@@ -11,7 +12,7 @@
 
 TEST(Catalogue, EveryEntryOfEveryPageHasItsWordAndProgram) {
     FakePictures pictures;
-    PageTable pages = BuildPageTable(std::ref(pictures));
+    PageTable pages = BuildPageTable(std::ref(pictures), std::cerr);
     ASSERT_EQ(Catalogue().size(), 16u);
     for (int i = 0; i < 16; ++i) {
         const Page& page = pages.at("p" + ToString(i));

@@ -2,6 +2,7 @@
 // page is shown, which command runs, and when the loop ends.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <sstream>
 
 #include "page_browser.h"
@@ -22,7 +23,7 @@ class Browsing : public ::testing::Test {
 protected:
     void SetUp() override {
         FakePictures pictures;
-        pages = BuildPageTable(std::ref(pictures));
+        pages = BuildPageTable(std::ref(pictures), std::cerr);
     }
     PageBrowser Browser() {
         return PageBrowser(pages, screen, [this](const std::string& w) { commands.push_back(w); }, errors);
@@ -155,27 +156,39 @@ TEST_F(Browsing, LinkToAMissingPageSaysSoAndStaysWithoutAddingToTheTable) {
     EXPECT_TRUE(TakePuts().empty());
 }
 
+// A picture that is missing, or too small to hold its page's areas (a 1 x 1
+// intro would make a 1 x 1 window), leaves a plain page of the usual size.
 TEST_F(Browsing, PagesWithoutPicturesShowAPlainPageThatStillTints) {
-    FakePictures pictures;
-    pictures.missing = {"Images/intro.png", "Images/menu.png"};
-    pages = BuildPageTable(std::ref(pictures));
-    PageBrowser b = Browser();
-    PageSize size = b.Open("intro");
-    EXPECT_EQ(size.width, kFallbackPageWidth);
-    EXPECT_EQ(size.height, kFallbackPageHeight);
-    b.ShowPage();
-    ASSERT_EQ(screen.puts.size(), 1u);
-    EXPECT_EQ(screen.puts[0].w, kFallbackPageWidth);
-    EXPECT_EQ(screen.puts[0].pixels[1234], kPlainPageColour);
-    TakePuts();
-    b.Handle(MakeEvent(Motion, 300, 640));
-    ASSERT_EQ(screen.puts.size(), 1u);
-    Color tinted = kPlainPageColour;
-    tinted.b = 255;
-    EXPECT_EQ(screen.puts[0].pixels[0], tinted);
-    b.Handle(MakeEvent(ButtonDown, 300, 640, LeftButton));
-    EXPECT_EQ(b.CurrentName(), "menu");
-    EXPECT_EQ(b.Handle(MakeEvent(ButtonDown, 700, 20, LeftButton)), PageBrowser::Step::Quit);
+    for (bool missing : {true, false}) {
+        SCOPED_TRACE(missing ? "missing pictures" : "1 x 1 pictures");
+        FakePictures pictures;
+        for (const char* path : {"Images/intro.png", "Images/menu.png"}) {
+            if (missing)
+                pictures.missing.push_back(path);
+            else
+                pictures.sizes[path] = {1, 1};
+        }
+        std::ostringstream refusals;
+        pages = BuildPageTable(std::ref(pictures), refusals);
+        screen.puts.clear();
+        PageBrowser b = Browser();
+        PageSize size = b.Open("intro");
+        EXPECT_EQ(size.width, kFallbackPageWidth);
+        EXPECT_EQ(size.height, kFallbackPageHeight);
+        b.ShowPage();
+        ASSERT_EQ(screen.puts.size(), 1u);
+        EXPECT_EQ(screen.puts[0].w, kFallbackPageWidth);
+        EXPECT_EQ(screen.puts[0].pixels[1234], kPlainPageColour);
+        TakePuts();
+        b.Handle(MakeEvent(Motion, 300, 640));
+        ASSERT_EQ(screen.puts.size(), 1u);
+        Color tinted = kPlainPageColour;
+        tinted.b = 255;
+        EXPECT_EQ(screen.puts[0].pixels[0], tinted);
+        b.Handle(MakeEvent(ButtonDown, 300, 640, LeftButton));
+        EXPECT_EQ(b.CurrentName(), "menu");
+        EXPECT_EQ(b.Handle(MakeEvent(ButtonDown, 700, 20, LeftButton)), PageBrowser::Step::Quit);
+    }
 }
 
 TEST_F(Browsing, UnknownStartPageOpensAnEmptyPageAndAddsNothing) {

@@ -1,7 +1,10 @@
-// The page pictures as the generator paints them: every text stays in its box,
-// no two drawn boxes overlap, and the hover tint shows on every area.
+// The page pictures as the generator paints them: the ink of every text, as
+// rendered, stays inside its box (a label inside its button's, entry's or menu
+// cell's frame line, under the cell's sketch), no two drawn boxes overlap, and
+// the hover tint shows on every area.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <string>
 
 #include "page_pictures.h"
@@ -9,7 +12,7 @@
 namespace {
 
 PageTable AreasOnly() {
-    return BuildPageTable([](const std::string&, Color*&, int&, int&) { return false; });
+    return BuildPageTable([](const std::string&, Color*&, int&, int&) { return false; }, std::cerr);
 }
 
 bool Overlap(const DrawnBox& a, const DrawnBox& b) {

@@ -2,7 +2,10 @@
 // and which area a point on a shared edge belongs to.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iostream>
 #include <set>
+#include <sstream>
 
 #include "page_table.h"
 #include "test_support.h"
@@ -11,7 +14,7 @@ namespace {
 
 PageTable Pages() {
     FakePictures pictures;
-    return BuildPageTable(std::ref(pictures));
+    return BuildPageTable(std::ref(pictures), std::cerr);
 }
 
 struct ExpectedArea {
@@ -86,7 +89,7 @@ TEST(PageTable, NineteenPagesThirtyEightCommandWordsAndEveryLinkLeadsSomewhere) 
 
 TEST(PageTable, EachPictureIsReadOnceFromTheImageDirectory) {
     FakePictures pictures;
-    PageTable pages = BuildPageTable(std::ref(pictures));
+    PageTable pages = BuildPageTable(std::ref(pictures), std::cerr);
     std::set<std::string> asked(pictures.asked.begin(), pictures.asked.end());
     EXPECT_EQ(asked.size(), pictures.asked.size());
     EXPECT_EQ(asked.size(), 19u);
@@ -138,6 +141,62 @@ TEST(PageTable, SharedEdgesBelongToTheAreaAddedFirst) {
         }
     }
     EXPECT_EQ(Page().FindAreaAt(0, 0), -1);
+}
+
+// A picture must hold every area of its page, right column and bottom row
+// included; a smaller one is refused with one line, and its page goes on
+// without a picture, its areas all kept, as when the file is missing.
+TEST(PageTable, PictureTooSmallForItsAreasIsRefusedWithOneLine) {
+    struct Case {
+        const char* page;
+        int w, h;
+        bool refused;
+    } cases[] = {
+        {"intro", 1, 1, true},
+        {"intro", 432, 690, true},   // the link's right column is 432
+        {"intro", 720, 655, true},   // its bottom row is 655
+        {"intro", 433, 656, false},
+        {"menu", 702, 690, true},    // QUIT reaches column 702
+        {"p4", 712, 690, true},      // its entries reach column 712
+        {"p4", 713, 669, true},      // the way back reaches row 669
+        {"p4", 713, 670, false},
+        {"p8", 460, 690, true},      // its single entry reaches column 460
+        {"p8", 461, 670, false},
+    };
+    for (const Case& c : cases) {
+        const std::string path = "Images/" + std::string(c.page) + ".png";
+        SCOPED_TRACE(path + " " + std::to_string(c.w) + " x " + std::to_string(c.h));
+        FakePictures pictures;
+        pictures.sizes[path] = {c.w, c.h};
+        std::ostringstream errors;
+        PageTable pages = BuildPageTable(std::ref(pictures), errors);
+        const Page& page = pages.at(c.page);
+        EXPECT_EQ(page.image.Empty(), c.refused);
+        EXPECT_EQ(page.areas.size(), Pages().at(c.page).areas.size());
+        std::string said = errors.str();
+        if (c.refused) {
+            EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+            EXPECT_EQ(said.rfind("Picture " + path + " is " + std::to_string(c.w) + " x " + std::to_string(c.h) +
+                                     ", too small for its page",
+                                 0),
+                      0u)
+                << said;
+        } else {
+            EXPECT_EQ(said, "");
+        }
+        // Every other page keeps its picture.
+        for (const auto& [name, other] : pages) {
+            if (name == c.page) continue;
+            EXPECT_FALSE(other.image.Empty()) << name;
+        }
+    }
+    std::ostringstream errors;
+    FakePictures pictures;
+    pictures.sizes["Images/intro.png"] = {1, 1};
+    BuildPageTable(std::ref(pictures), errors);
+    EXPECT_EQ(errors.str(),
+              "Picture Images/intro.png is 1 x 1, too small for its page (433 x 656 needed): the page is shown "
+              "without it\n");
 }
 
 TEST(PageTable, ToStringHasNoLeadingZeros) {

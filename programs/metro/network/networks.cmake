@@ -21,6 +21,13 @@ add_custom_command(OUTPUT ${metro_network_files}
     VERBATIM)
 add_custom_target(metro_networks ALL DEPENDS ${metro_network_files})
 
+# The helpers that the route finders' unit tests share: special files in place
+# of a network file, a child process with a time and a memory limit, a large
+# network's text and where a mark lands against a window.
+function(metro_finder_test_support program)
+    target_include_directories(${program}_unit_tests PRIVATE ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/tests/support)
+endfunction()
+
 # Each generated file read back by a reader of its own program's format.
 vantor_add_python_test(metro_network_files
     SCRIPT ${CMAKE_CURRENT_LIST_DIR}/tests/unit/test_network_files.py LABELS unit TIMEOUT 120)

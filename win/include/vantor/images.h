@@ -1,9 +1,15 @@
 // Vantor: reading and writing picture files (PNG, GIF, BMP, JPEG, ...).
 //
-// The format comes from the file's name. Loaders allocate the arrays with new[];
-// free them with delete[]. Every call returns false, after printing why, when
-// it fails; the arrays are then null. Pictures of more than 16384 pixels on a
-// side or 67108864 pixels in all are refused. These calls need no window.
+// A file name is a path, whatever it holds ("xc:red", "png:x", "a[1].png" are
+// files of those names). A loader reads only a regular file and takes its
+// format from the file's bytes; a saver takes the format from the name's
+// extension (a .bmp of colours gets the classic 54-byte header). Loaders
+// allocate the arrays with new[]; free them with delete[]. Every call returns
+// false, after printing why, when it fails; the arrays are then null. Pictures
+// of more than 16000 pixels on a side or 67108864 pixels in all are refused
+// before they are read or written, and the line says so (16000 is the image
+// library's own limit; a system whose policy sets less has its own figure).
+// These calls need no window.
 #pragma once
 #include "types.h"
 

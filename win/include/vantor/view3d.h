@@ -95,13 +95,16 @@ public:
     // possible: by turning and moving it (rigid) or by any linear map (affine).
     // With compose the move comes after the one already there. The points of
     // the mesh do not change: only where it is shown. currentWindowOnly limits it
-    // to the current page, where the mesh must then be shown.
+    // to the current page, where the mesh must then be shown. from and to must
+    // hold n points each: null arrays are refused with an error line.
     void Transform(const Vector3* from, const Vector3* to, int n, bool affine = false,
                    bool currentWindowOnly = false, bool compose = false);
     // Puts the shown mesh back where its points say.
     void ResetTransform(bool currentWindowOnly = false);
 
-    // Shapes: each replaces what this handle held by a new white mesh.
+    // Shapes: each replaces what this handle held by a new white mesh. A
+    // resolution whose shape would have more than 2097152 triangles (a sphere
+    // finer than 1024) is refused with an error line; the handle keeps what it held.
     // An arrow from origin to origin + direction, shaft radius radius.
     void MakeArrow(const Vector3& origin, const Vector3& direction, double radius, int resolution);
     // The box around centre with half-edges e1, e2, e3.

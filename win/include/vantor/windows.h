@@ -5,12 +5,14 @@
 // Opens a window whose drawing area is w by h pixels and makes it the current
 // window if there is none yet. The title defaults to "Vantor"; x, y place the
 // frame on the screen (-1, -1: where the desktop likes). Returns null after
-// TerminateVantor.
+// TerminateVantor, and for a type other than Window2D, Window3D and
+// Window3DManual (with a "Vantor Error: Bad window type" line).
 Window OpenWindow(int w, int h, const char* title = nullptr, WindowType type = Window2D,
                   int x = -1, int y = -1);
 
 // Opens a window with nSub pages (tabs), each w by h pixels. types and names may be
-// null: every page is then 2D and labelled "0", "1", ...
+// null: every page is then 2D and labelled "0", "1", ... A page type that is not
+// one of the three kinds opens no window: the result is null.
 Window OpenTabbedWindow(int w, int h, const char* title, int nSub, const WindowType* types,
                         const char* const* names, int x = -1, int y = -1);
 

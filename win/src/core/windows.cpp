@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "core/report.h"
@@ -20,6 +21,30 @@ std::string Cut255(const char* text) {
     size_t n = 255;
     while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
     return s.substr(0, n);
+}
+
+// A page's type as the int the caller stored. A value outside the enum (a
+// cast from a wrong number) must not be read as a WindowType, which has no
+// such value: its bytes are read as the int they are.
+int StoredType(const WindowType* type) {
+    static_assert(sizeof(WindowType) == sizeof(int), "WindowType is stored as an int");
+    int value;
+    std::memcpy(&value, type, sizeof value);
+    return value;
+}
+
+// Every page type must be one of the three kinds; the first that is not is reported.
+bool CheckTypes(int pageCount, const WindowType* types) {
+    if (!types) return true;
+    for (int i = 0; i < pageCount; ++i) {
+        int t = StoredType(&types[i]);
+        if (t != Window2D && t != Window3D && t != Window3DManual) {
+            std::string text = "Bad window type " + std::to_string(t) + " (Window2D, Window3D or Window3DManual)";
+            ReportError(text.c_str());
+            return false;
+        }
+    }
+    return true;
 }
 
 // A drawing area must exist and fit in memory.
@@ -58,6 +83,8 @@ Window OpenTabbedWindow(int w, int h, const char* title, int pageCount, const Wi
         std::fflush(nullptr);
         std::exit(1);
     }
+    // Before the library starts: a refused window leaves nothing behind.
+    if (!CheckTypes(pageCount, types)) return nullptr;
     if (!st.initialized) {
         StartVantor();
         st.initialized = true;
@@ -70,10 +97,8 @@ Window OpenTabbedWindow(int w, int h, const char* title, int pageCount, const Wi
     for (int i = 0; i < pageCount; ++i) {
         Page& page = rec->pages[i];
         page.name = names && names[i] ? Cut255(names[i]) : std::to_string(i);
-        WindowType t = types ? types[i] : Window2D;
-        if (t != Window2D && t != Window3D && t != Window3DManual) t = Window2D;
-        page.type = t;
-        if (t == Window2D) page.pixels.reset(new PixelBuffer(rec->size.x, rec->size.y));
+        page.type = types ? static_cast<WindowType>(StoredType(&types[i])) : Window2D;
+        if (page.type == Window2D) page.pixels.reset(new PixelBuffer(rec->size.x, rec->size.y));
     }
     rec->x = x;
     rec->y = y;

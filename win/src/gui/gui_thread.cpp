@@ -79,10 +79,24 @@ void StopGuiAtExit() {
     if (c.changed.wait_for(lock, std::chrono::seconds(3), [&] { return c.status == GuiStatus::Finished; })) {
         lock.unlock();
         c.thread->join();
+        // No one takes requests any more: meshes destroyed from now on just let go.
+        State().guiRunning = false;
     } else {
         c.thread->detach();
     }
 }
+
+// Stops the GUI loop when the user thread ends the process. Exit handlers run
+// in the reverse order of their registration, and the objects with static
+// storage that VTK, Mesa and this library create after the loop started (a
+// shader cache, the 3D page registry) would be destroyed by earlier ones while
+// the GUI thread still paints or closes frames with them. The destructors of a
+// thread's thread_local objects run before all of those, as soon as it
+// returns from main or calls exit: a fatal error in the middle of a program
+// ends as cleanly as a return from main.
+struct GuiStopAtThreadEnd {
+    ~GuiStopAtThreadEnd() { StopGuiAtExit(); }
+};
 
 void GuiThreadMain() {
     GuiThreadControl& c = Control();
@@ -133,6 +147,8 @@ void StartVantor() {
     c.thread = new std::thread(GuiThreadMain);
     c.guiThreadId = c.thread->get_id();
     std::atexit(StopGuiAtExit);
+    static thread_local GuiStopAtThreadEnd stopAtThreadEnd;
+    (void)stopAtThreadEnd;
 
     std::unique_lock<std::mutex> lock(c.mutex);
     c.changed.wait(lock, [&] { return c.status == GuiStatus::Ready || c.status == GuiStatus::Failed; });

@@ -14,14 +14,16 @@ struct PageEntry {
     bool repaintPosted = false;
 };
 
+// Both live on the heap and are never destroyed: frames closed while the
+// process ends still take their pages out of the registry.
 std::mutex& RegistryLock() {
-    static std::mutex m;
-    return m;
+    static std::mutex* m = new std::mutex;
+    return *m;
 }
 
 std::map<DisplayKey, PageEntry>& Pages() {
-    static std::map<DisplayKey, PageEntry> pages;
-    return pages;
+    static auto* pages = new std::map<DisplayKey, PageEntry>;
+    return *pages;
 }
 
 }  // namespace

@@ -4,13 +4,23 @@
 // interleaved "RGB" or "RGBA" bytes and builds an image back from such bytes;
 // the plane and grey forms split or interleave around that. The calls need no
 // window, so they run no state check and can be used at any time.
+//
+// A picture's name is a path and nothing else. Given a name, the image library
+// would read a prefix as a format or a source of its own ("xc:red", "x:" that
+// grabs the screen, "label:", "png:foo"), a bracket as a frame selection
+// ("foo.png[1]"), "@file" as a list of names, "|cmd" as a command and "%d" as
+// a number. So this library opens and writes the files itself and hands the
+// image library their bytes only: the format of a file read comes from its
+// bytes, the format of a file written from the name's extension.
 #include "vantor/images.h"
 
 #include <Magick++.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstddef>
@@ -30,15 +40,25 @@ namespace {
 
 using Bytes = std::unique_ptr<unsigned char[]>;
 
-// The largest picture a loader accepts: a side of 16384 pixels and 64 Mi
-// pixels in all (a 256 MiB array of four bytes a pixel). Beyond that a file is
-// refused before any pixel is decoded, whatever its header claims.
-const long kMaxSide = 16384;
+// The largest picture a loader or a saver accepts: a side of 16000 pixels and
+// 64 Mi pixels in all (a 256 MiB array of four bytes a pixel). 16000 is the
+// image library's own bound in the policy the system ships, which a program
+// cannot raise: one limit, checked here before the image library is asked, so
+// that the refusal names it. Where a system's policy says less, its figure is
+// the limit. Beyond it a file is refused before any pixel is decoded,
+// whatever its header claims.
+const long kMaxSide = 16000;
 const long kMaxPixels = 1L << 26;
+
+// The largest file a loader reads into memory: a picture within the pixel
+// limit takes at most 1 GiB uncompressed (four channels of 16 bits), and
+// headers, palettes and profiles a few MiB more.
+const off_t kMaxFileBytes = off_t(kMaxPixels) * 16 + (16L << 20);
 
 // The image library must be initialised once before its first use; only the
 // user thread makes image calls, so a plain flag is enough.
 bool magickInitialized = false;
+long sideLimit = kMaxSide;
 
 void EnsureMagick() {
     if (!magickInitialized) {
@@ -47,8 +67,15 @@ void EnsureMagick() {
         // allows more: its decoders then stop at the header too.
         if (Magick::ResourceLimits::width() > MagickCore::MagickSizeType(kMaxSide)) Magick::ResourceLimits::width(kMaxSide);
         if (Magick::ResourceLimits::height() > MagickCore::MagickSizeType(kMaxSide)) Magick::ResourceLimits::height(kMaxSide);
+        sideLimit = long(std::min(Magick::ResourceLimits::width(), Magick::ResourceLimits::height()));
         magickInitialized = true;
     }
+}
+
+// The side limit in force: kMaxSide, or less where the system's policy says so.
+long SideLimit() {
+    EnsureMagick();
+    return sideLimit;
 }
 
 // A failure is one line on standard error with the image library's own words.
@@ -70,7 +97,11 @@ void ReportRefusal(const char* file, const std::string& reason) {
     std::fflush(stderr);
 }
 
-bool Oversized(long w, long h) { return w > kMaxSide || h > kMaxSide || w * h > kMaxPixels; }
+bool Oversized(long w, long h) { return w > SideLimit() || h > SideLimit() || w * h > kMaxPixels; }
+
+std::string Limits() {
+    return "at most " + std::to_string(SideLimit()) + " on a side and " + std::to_string(kMaxPixels) + " in all";
+}
 
 // A saver's size is checked before its arrays are read: a wrong size must not
 // make it read far past them.
@@ -78,14 +109,12 @@ size_t PixelCount(int w, int h) {
     if (w <= 0 || h <= 0) throw std::invalid_argument("image size must be positive");
     if (Oversized(w, h))
         throw std::invalid_argument("image size too large: " + std::to_string(w) + " x " + std::to_string(h) +
-                                    " pixels (at most " + std::to_string(kMaxSide) + " on a side and " +
-                                    std::to_string(kMaxPixels) + " in all)");
+                                    " pixels (" + Limits() + ")");
     return static_cast<size_t>(w) * static_cast<size_t>(h);
 }
 
 std::string TooLarge(long w, long h) {
-    return "the picture is too large: " + std::to_string(w) + " x " + std::to_string(h) + " pixels (at most " +
-           std::to_string(kMaxSide) + " on a side and " + std::to_string(kMaxPixels) + " in all)";
+    return "the picture is too large: " + std::to_string(w) + " x " + std::to_string(h) + " pixels (" + Limits() + ")";
 }
 
 // What a file's first bytes say of it: whether they begin a picture format
@@ -100,14 +129,10 @@ long Be16(const unsigned char* p) { return (p[0] << 8) | p[1]; }
 long Be32(const unsigned char* p) { return (long(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3]; }
 long Le32(const unsigned char* p) { return long(int32_t(uint32_t(p[0]) | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24))); }
 
-Header ReadHeader(const char* file) {
+Header ReadHeader(const Magick::Blob& bytes) {
     Header hd;
-    std::vector<unsigned char> b(256 * 1024);
-    FILE* f = std::fopen(file, "rb");
-    if (!f) return hd;
-    size_t n = std::fread(b.data(), 1, b.size(), f);
-    std::fclose(f);
-    const unsigned char* p = b.data();
+    const unsigned char* p = static_cast<const unsigned char*>(bytes.data());
+    size_t n = std::min(bytes.length(), size_t(256 * 1024));
     if (n >= 8 && std::memcmp(p, "\x89PNG\r\n\x1a\n", 8) == 0) {
         hd.known = true;
         if (n >= 24 && std::memcmp(p + 12, "IHDR", 4) == 0) hd.w = Be32(p + 16), hd.h = Be32(p + 20);
@@ -163,8 +188,9 @@ Header ReadHeader(const char* file) {
 // Why the image library could not read a file, in this library's words.
 std::string ReasonOf(const Magick::Exception& e, const Header& hd, bool pictureSeen) {
     std::string what = e.what();
+    if (what.find("exceeds limit") != std::string::npos) return "the picture is too large (" + Limits() + ")";
     if (dynamic_cast<const Magick::ErrorResourceLimit*>(&e) || dynamic_cast<const Magick::WarningResourceLimit*>(&e) ||
-        what.find("exceeds limit") != std::string::npos || what.find("memory allocation failed") != std::string::npos)
+        what.find("memory allocation failed") != std::string::npos)
         return "the picture is too large for the image library";
     if (hd.known || pictureSeen) return "the picture is damaged or cut short";
     return "the image library does not recognise it as a picture";
@@ -173,13 +199,110 @@ std::string ReasonOf(const Magick::Exception& e, const Header& hd, bool pictureS
 // A failure already reported in the image library's own words.
 struct Reported {};
 
-// Asks the image library for the picture. A file it cannot open, or whose
-// format it does not know, is reported in its own words; every other failure
-// becomes a Refusal with this library's reason.
-void ReadChecked(Magick::Image& image, const char* file, const Header& hd, bool ping) {
+// A file that cannot be opened or read, in the words the image library uses.
+struct FileFailure : std::runtime_error {
+    FileFailure(const char* what, const std::string& file, int error)
+        : std::runtime_error(std::string("unable to ") + what + " image `" + file + "': " + std::strerror(error)) {}
+};
+
+// Closes a file descriptor when it goes out of scope.
+struct Descriptor {
+    int fd;
+    explicit Descriptor(int d) : fd(d) {}
+    ~Descriptor() {
+        if (fd >= 0) close(fd);
+    }
+};
+
+// The whole content of a picture file. Only a regular file is opened (a
+// named pipe would block, a device read for ever); its bytes are read into
+// memory, no more than a picture can take.
+Magick::Blob ReadFileBytes(const char* file) {
+    struct stat st;
+    if (stat(file, &st) != 0) throw FileFailure("open", file, errno);
+    if (S_ISDIR(st.st_mode)) throw Refusal("it is a folder, not a file");
+    if (!S_ISREG(st.st_mode)) throw Refusal("it is not a regular file");
+    Descriptor in(open(file, O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (in.fd < 0) throw FileFailure("open", file, errno);
+    // The name may have been given to another file since: look again.
+    if (fstat(in.fd, &st) != 0) throw FileFailure("read", file, errno);
+    if (!S_ISREG(st.st_mode)) throw Refusal("it is not a regular file");
+    if (st.st_size == 0) throw Refusal("the file is empty");
+    if (st.st_size > kMaxFileBytes)
+        throw Refusal("the file is too large for a picture: " + std::to_string(st.st_size) + " bytes (at most " +
+                      std::to_string(kMaxFileBytes) + ")");
+    size_t size = size_t(st.st_size), got = 0;
+    Bytes data(new unsigned char[size]);
+    while (got < size) {
+        ssize_t n = read(in.fd, data.get() + got, size - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw FileFailure("read", file, errno);
+        if (n == 0) break;  // cut short while being read: the decoder says what is missing
+        got += size_t(n);
+    }
+    if (got == 0) throw Refusal("the file is empty");
+    Magick::Blob bytes;
+    bytes.updateNoCopy(data.release(), got, Magick::Blob::NewAllocator);
+    return bytes;
+}
+
+// The part of a name after its last dot, in capitals; "" when it has none.
+std::string ExtensionOf(const std::string& file) {
+    size_t slash = file.find_last_of('/');
+    size_t dot = file.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
+    std::string ext = file.substr(dot + 1);
+    for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return ext;
+}
+
+// What the image library knows of a format: null for a name it does not know.
+const MagickCore::MagickInfo* Coder(const std::string& format) {
+    MagickCore::ExceptionInfo* exception = MagickCore::AcquireExceptionInfo();
+    const MagickCore::MagickInfo* coder = MagickCore::GetMagickInfo(format.c_str(), exception);
+    MagickCore::DestroyExceptionInfo(exception);
+    return coder;
+}
+
+// A format of files, as opposed to the image library's own sources and
+// displays ("xc", "x", "null", "vid"), which it takes only when a name's
+// prefix asks for them.
+bool FileFormat(const MagickCore::MagickInfo* coder) {
+    return coder && coder->format_type == MagickCore::UndefinedFormatType;
+}
+
+// Formats whose files begin with no signature the image library could
+// recognise: for these alone the name's extension says what the bytes are.
+const char* const kUnsignedFormats[] = {"TGA", "ICB", "VDA", "VST"};
+
+const char* const kNotAPicture = "the image library does not recognise it as a picture";
+
+// The format to tell the image library for these bytes: "" when it recognises
+// them by itself, the extension of a format without signature, or a refusal.
+std::string FormatToRead(const Magick::Blob& bytes, const char* file) {
+    MagickCore::ImageInfo* info = MagickCore::CloneImageInfo(nullptr);
+    MagickCore::ExceptionInfo* exception = MagickCore::AcquireExceptionInfo();
+    MagickCore::SetImageInfoBlob(info, bytes.data(), bytes.length());
+    MagickCore::SetImageInfo(info, 0, exception);
+    bool recognised = info->magick[0] != '\0';
+    MagickCore::DestroyExceptionInfo(exception);
+    MagickCore::DestroyImageInfo(info);
+    if (recognised) return "";
+    std::string ext = ExtensionOf(file);
+    for (const char* format : kUnsignedFormats)
+        if (ext == format) return ext;
+    throw Refusal(kNotAPicture);
+}
+
+// Asks the image library for the picture in these bytes. A failure it reports
+// on opening or on a format it lacks is reported in its own words; every
+// other failure becomes a Refusal with this library's reason.
+void ReadChecked(Magick::Image& image, const Magick::Blob& bytes, const std::string& format, const Header& hd,
+                 bool ping) {
     try {
-        if (ping) image.ping(file);
-        else image.read(file);
+        if (!format.empty()) image.magick(format);
+        if (ping) image.ping(bytes);
+        else image.read(bytes);
     } catch (const Magick::Warning& e) {
         // A harmless warning (an odd colour profile, say) does not turn a
         // readable picture into a failure; a warning with no picture (a
@@ -207,20 +330,17 @@ void ReadChecked(Magick::Image& image, const char* file, const Header& hd, bool 
 Bytes ReadInterleaved(const char* file, const char* map, size_t channels, int& w, int& h) {
     if (!file) throw Refusal("no file name given");
     EnsureMagick();
-    struct stat st;
-    bool found = stat(file, &st) == 0;  // else the image library says why it cannot open it
-    if (found && S_ISDIR(st.st_mode)) throw Refusal("it is a folder, not a file");
-    if (found && !S_ISREG(st.st_mode)) throw Refusal("it is not a regular file");
-    if (found && st.st_size == 0) throw Refusal("the file is empty");
-    Header hd = found ? ReadHeader(file) : Header();
+    Magick::Blob bytes = ReadFileBytes(file);
+    Header hd = ReadHeader(bytes);
     if (hd.w >= 0 && hd.h >= 0 && Oversized(hd.w, hd.h)) throw Refusal(TooLarge(hd.w, hd.h));
+    std::string format = FormatToRead(bytes, file);
 
     Magick::Image image;
-    ReadChecked(image, file, hd, true);
+    ReadChecked(image, bytes, format, hd, true);
     long cols = static_cast<long>(image.columns()), rows = static_cast<long>(image.rows());
     if (cols <= 0 || rows <= 0) throw Refusal("the picture has no pixels");
     if (Oversized(cols, rows)) throw Refusal(TooLarge(cols, rows));
-    ReadChecked(image, file, hd, false);
+    ReadChecked(image, bytes, format, hd, false);
     cols = static_cast<long>(image.columns());
     rows = static_cast<long>(image.rows());
     if (cols <= 0 || rows <= 0) throw Refusal("the picture has no pixels");
@@ -250,32 +370,57 @@ bool Load(const char* file, Work work) {
     return false;
 }
 
-// The image library falls back to its own private format when it does not know
-// a name's extension; a program asking for "out.jpj" wants to hear of its typo
-// instead of finding a file no viewer opens.
-void RequireKnownExtension(const std::string& file) {
-    size_t slash = file.find_last_of('/');
-    size_t dot = file.find_last_of('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash) || dot + 1 == file.size()) return;
-    std::string format = file.substr(dot + 1);
-    try {
-        Magick::CoderInfo coder(format);
-    } catch (const Magick::Exception&) {
-        for (char& c : format) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        throw std::runtime_error("no encode delegate for this image format `" + format + "' (" + file + ")");
-    }
+// The format a saved file gets from its name's extension. A name without one
+// gets the image library's own format, as it always has. An extension it does
+// not know is refused: a program asking for "out.jpj" wants to hear of its
+// typo instead of finding a file no viewer opens. So is one that names no
+// format of files (the screen "x", "null", "vid").
+std::string FormatToWrite(const std::string& file, bool alpha) {
+    std::string ext = ExtensionOf(file);
+    if (ext.empty()) return "MIFF";
+    const MagickCore::MagickInfo* coder = Coder(ext);
+    if (!FileFormat(coder) || !coder->encoder)
+        throw std::runtime_error("no encode delegate for this image format `" + ext + "' (" + file + ")");
+    // Colours in a .bmp get the 54-byte header every reader knows; alpha
+    // needs the newer header, the only one that holds it.
+    if (ext == "BMP" && !alpha) return "BMP3";
+    return ext;
 }
 
-// Builds an 8-bit image from interleaved bytes and writes it; the image library
-// picks the format from the name's extension.
+// Writes the bytes to the file, which is created or replaced. A named pipe
+// with no reader is refused at once instead of waiting for one.
+void WriteFileBytes(const char* file, const Magick::Blob& bytes) {
+    Descriptor out(open(file, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666));
+    if (out.fd < 0) throw FileFailure("open", file, errno);
+    fcntl(out.fd, F_SETFL, fcntl(out.fd, F_GETFL) & ~O_NONBLOCK);
+    const char* p = static_cast<const char*>(bytes.data());
+    size_t left = bytes.length();
+    while (left > 0) {
+        ssize_t n = write(out.fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) throw FileFailure("write", file, n < 0 ? errno : EIO);
+        p += n;
+        left -= size_t(n);
+    }
+    int fd = out.fd;
+    out.fd = -1;
+    if (close(fd) != 0) throw FileFailure("write", file, errno);
+}
+
+// Builds an 8-bit image from interleaved bytes, has the image library encode
+// it in the name's format, and writes the file.
 void WriteInterleaved(const char* file, const char* map, const unsigned char* pixels, int w, int h) {
     if (!file) throw std::invalid_argument("no file name given");
     EnsureMagick();
-    RequireKnownExtension(file);
+    bool alpha = map[3] == 'A';
+    std::string format = FormatToWrite(file, alpha);
     Magick::Image image(w, h, map, Magick::CharPixel, pixels);
     image.depth(8);
-    if (map[3] == 'A') image.matte(true);
-    image.write(file);
+    if (alpha) image.matte(true);
+    Magick::Blob bytes;
+    image.write(&bytes, format);
+    if (bytes.length() == 0) throw std::runtime_error("the image library wrote nothing for `" + std::string(file) + "'");
+    WriteFileBytes(file, bytes);
 }
 
 void RequireArrays(std::initializer_list<const void*> arrays) {

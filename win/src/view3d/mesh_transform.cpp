@@ -36,6 +36,10 @@ bool SelectDisplays(const MeshData& d, bool currentWindowOnly, const char* messa
 void Mesh::Transform(const Vector3* from, const Vector3* to, int n, bool affine, bool currentWindowOnly,
                      bool compose) {
     if (!priv || !priv->data) return;
+    if (n > 0 && (!from || !to)) {
+        ReportError("no points given to Transform");
+        return;
+    }
     MeshData& d = *priv->data;
     std::vector<DisplayKey> keys;
     if (!SelectDisplays(d, currentWindowOnly, affine ? AffineMessage : RigidMessage, keys) || keys.empty()) return;

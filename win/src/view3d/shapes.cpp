@@ -1,6 +1,7 @@
 // Shape builders: VTK's unit shapes placed by an affine fit of a few of their
 // points onto where the program wants them.
 #include <mutex>
+#include <string>
 
 #include <vtkArrowSource.h>
 #include <vtkConeSource.h>
@@ -12,12 +13,40 @@
 #include <vtkTransform.h>
 #include <vtkTransformPolyDataFilter.h>
 
+#include "core/report.h"
 #include "core/state.h"
 #include "view3d/landmarks.h"
 #include "view3d/mesh_build.h"
 #include "view3d/mesh_display.h"
 
 namespace {
+
+// The finest shape a builder makes: 2^21 (2097152) triangles. A sphere of
+// resolution 1024 has that many; it takes about 200 MiB to build and 360 MiB
+// once shown, and two seconds to appear (measured with llvmpipe). Each
+// doubling of a sphere's resolution makes that four times more, so 100000
+// would ask for hundreds of gigabytes, while the shapes of the programs use
+// resolutions below 100. Resolutions are checked as asked, before VTK caps
+// some of them (cones and cylinders at 512, arrows at 128).
+const int kMaxShapeTriangles = 1 << 21;
+
+// The finest resolution of each builder within that many triangles. At
+// resolution r a sphere has at most 2 r^2 triangles (r around, r from pole to
+// pole), a cylinder 4 r (r side quads and two caps), a cone 2 r, an arrow 6 r
+// (a cylinder and a cone).
+const int kFinestSphere = 1024;
+const int kFinestCylinder = kMaxShapeTriangles / 4;
+const int kFinestCone = kMaxShapeTriangles / 2;
+const int kFinestArrow = kMaxShapeTriangles / 6;
+
+// A resolution finer than that is refused with a line, and the handle keeps what it held.
+bool ResolutionFits(const char* builder, int resolution, int finest) {
+    if (resolution <= finest) return true;
+    std::string text = std::string(builder) + ": resolution " + std::to_string(resolution) + " is too large (at most " +
+                       std::to_string(finest) + ")";
+    ReportError(text.c_str());
+    return false;
+}
 
 // Gives the handle a new white shape mesh; what it held before is let go.
 MeshData& StartShape(MeshHandle*& priv) {
@@ -45,6 +74,7 @@ void FitShape(MeshData& d, vtkPolyDataAlgorithm* source, const Vector3* from, co
 }  // namespace
 
 void Mesh::MakeArrow(const Vector3& origin, const Vector3& direction, double radius, int resolution) {
+    if (!ResolutionFits("MakeArrow", resolution, kFinestArrow)) return;
     MeshData& d = StartShape(priv);
     vtkNew<vtkArrowSource> arrow;
     arrow->SetShaftResolution(resolution);
@@ -57,6 +87,7 @@ void Mesh::MakeArrow(const Vector3& origin, const Vector3& direction, double rad
 }
 
 void Mesh::MakeCylinder(const Vector3& base, const Vector3& axis, double radius, int resolution) {
+    if (!ResolutionFits("MakeCylinder", resolution, kFinestCylinder)) return;
     MeshData& d = StartShape(priv);
     vtkNew<vtkCylinderSource> cylinder;
     cylinder->SetResolution(resolution);
@@ -67,6 +98,7 @@ void Mesh::MakeCylinder(const Vector3& base, const Vector3& axis, double radius,
 }
 
 void Mesh::MakeCone(const Vector3& base, const Vector3& axis, double radius, int resolution) {
+    if (!ResolutionFits("MakeCone", resolution, kFinestCone)) return;
     MeshData& d = StartShape(priv);
     vtkNew<vtkConeSource> cone;
     cone->SetResolution(resolution);
@@ -77,6 +109,7 @@ void Mesh::MakeCone(const Vector3& base, const Vector3& axis, double radius, int
 }
 
 void Mesh::MakeSphere(const Vector3& centre, double radius, int resolution) {
+    if (!ResolutionFits("MakeSphere", resolution, kFinestSphere)) return;
     MeshData& d = StartShape(priv);
     vtkNew<vtkSphereSource> sphere;
     sphere->SetThetaResolution(resolution);

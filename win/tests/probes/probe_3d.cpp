@@ -16,6 +16,12 @@
 //   camera PX PY PZ DX DY DZ ZOOM
 //   ambient A | clear | close NAME | events | terminate
 //   anyclick                    waits for a click in any window (as programs wait in the library)
+// Calls the library must refuse:
+//   badopen T | badtabs T       OpenWindow of type number T / OpenTabbedWindow with a page of type T;
+//                               answers "window null" or "window made"
+//   sphere M RES                M := a sphere of radius 1.5 at the origin, of resolution RES
+//   nullmove M                  Transform of M given null point arrays (current page, then every page)
+//   nonormals                   a mesh of GivenNormals built without normals: a fatal error
 #include <Vantor.h>
 
 #include <cstdio>
@@ -157,6 +163,28 @@ bool Run(const std::string& line) {
         AnyClick();
     } else if (cmd == "events") {
         PrintEvents();
+    } else if (cmd == "badopen" || cmd == "badtabs") {
+        int type;
+        in >> type;
+        // As a program casts a wrong number.
+        WindowType types[2] = {Window3D, static_cast<WindowType>(type)};
+        Window w = cmd == "badopen" ? OpenWindow(300, 300, "bad", static_cast<WindowType>(type))
+                                    : OpenTabbedWindow(300, 300, "bad", 2, types, nullptr);
+        std::printf("window %s\n", w ? "made" : "null");
+    } else if (cmd == "sphere") {
+        int resolution;
+        in >> name >> resolution;
+        meshes[name].MakeSphere(Vector3(0, 0, 0), 1.5, resolution);
+    } else if (cmd == "nullmove") {
+        in >> name;
+        const Vector3 to[3] = {Vector3(3, 0, 0), Vector3(4, 0, 0), Vector3(3, 1, 0)};
+        meshes[name].Transform(nullptr, nullptr, 2, false, true);
+        meshes[name].Transform(nullptr, to, 3, true, false);
+    } else if (cmd == "nonormals") {
+        const double points[] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+        const int triangles[] = {0, 1, 2};
+        Mesh m(points, 3, triangles, 1, ConstantColor, GivenNormals, static_cast<const double*>(nullptr));
+        std::printf("built without normals\n");
     } else if (cmd == "terminate") {
         TerminateVantor(false);
         return false;

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <dirent.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -347,9 +349,9 @@ TEST(ForeignFiles, ShippedPngIconsLoadAsConvertReadsThem) {
 struct Failure {
     const char* name;
     std::string (*make)(const TempDir&);  // makes the case's file, returns its name
-    // Exactly one of the two: the file cannot be opened, or its format is
-    // unknown, and the image library's own line says so; or this library
-    // refuses it and gives its reason.
+    // Exactly one of the two: the file cannot be opened, and the line says so
+    // in the image library's words; or this library refuses it and gives its
+    // reason.
     const char* wordsOfTheLibrary;  // part of the image library's message
     const char* reason;             // this library's reason
 };
@@ -397,23 +399,25 @@ std::string Le(unsigned v, int bytes) {
     return s;
 }
 
-// A small, well-formed PNG whose header claims 100000 x 100000 pixels.
-std::string MakeHugePng(const TempDir& d) {
+// A small, well-formed PNG whose header claims w x h pixels: a picture this
+// library must refuse before the image library decodes a pixel.
+std::string PngClaiming(const TempDir& d, unsigned w, unsigned h, const std::string& name) {
     std::string file = d.File("whole.png");
     std::vector<Color> one = {Red};
     SaveColorImage(file.c_str(), one.data(), 1, 1);
     std::string bytes = ReadFile(file);
     // The IHDR chunk's width and height, then its check sum made anew.
-    bytes.replace(16, 8, Be32(100000) + Be32(100000));
+    bytes.replace(16, 8, Be32(w) + Be32(h));
     unsigned long crc = 0xFFFFFFFFul;
     for (size_t i = 12; i < 29; ++i) {
         crc ^= static_cast<unsigned char>(bytes[i]);
         for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320ul & (0 - (crc & 1)));
     }
     bytes.replace(29, 4, Be32(static_cast<unsigned>(crc ^ 0xFFFFFFFFul)));
-    WriteFile(d.File("huge.png"), bytes);
-    return d.File("huge.png");
+    WriteFile(d.File(name), bytes);
+    return d.File(name);
 }
+std::string MakeHugePng(const TempDir& d) { return PngClaiming(d, 100000, 100000, "huge.png"); }
 // A BMP header claiming 50000 x 50000 pixels of 24 bits, with a few bytes of them.
 std::string MakeHugeBmp(const TempDir& d) {
     std::string info = Le(40, 4) + Le(50000, 4) + Le(50000, 4) + Le(1, 2) + Le(24, 2) + Le(0, 4) + Le(0, 4) +
@@ -529,7 +533,7 @@ TEST_P(LoadFailure, EveryLoaderSaysWhyReturnsFalseAndLeavesNullOutputs) {
     });
 }
 
-const char* const kTooLarge = "the picture is too large: %s pixels (at most 16384 on a side and 67108864 in all)";
+const char* const kTooLarge = "the picture is too large: %s pixels (at most 16000 on a side and 67108864 in all)";
 std::string TooLarge(const char* size) {
     char line[200];
     std::snprintf(line, sizeof line, kTooLarge, size);
@@ -544,7 +548,8 @@ INSTANTIATE_TEST_SUITE_P(
     Files, LoadFailure,
     ::testing::Values(
         Failure{"missing", MakeMissing, "unable to open image", nullptr},
-        Failure{"unknown_format", MakeUnknownFormat, "no decode delegate for this image format", nullptr},
+        // The bytes say what a file is: words are no picture, whatever the name's extension.
+        Failure{"unknown_format", MakeUnknownFormat, nullptr, "the image library does not recognise it as a picture"},
         Failure{"not_an_image", MakeNotAnImage, nullptr, "the image library does not recognise it as a picture"},
         Failure{"truncated_png", MakeTruncatedPng, nullptr, "the picture is damaged or cut short"},
         Failure{"truncated_gif", MakeTruncatedGif, nullptr, "the picture is damaged or cut short"},
@@ -615,7 +620,7 @@ TEST_P(SaveFailure, EverySaverReportsAndReturnsFalse) {
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, SaveFailure,
-    ::testing::Values(SaveCase{"missing_directory", "no/such/directory/out.png", "WriteBlob Failed"},
+    ::testing::Values(SaveCase{"missing_directory", "no/such/directory/out.png", "unable to open image"},
                       SaveCase{"unknown_extension", "out.nosuchformat", "no encode delegate"},
                       SaveCase{"a_directory", "/tmp", "/tmp"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -637,6 +642,244 @@ TEST(SaveFailure, ImpossibleSizesAndMissingArraysAreFailuresNotCrashes) {
         std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(err.rfind("Caught exception: ", 0), 0u) << err;
     }
+}
+
+// ---------------------------------------------------------------- names are paths
+
+// Each test runs in a folder of its own, so that relative names are files of
+// that folder, and without a display: a name the image library would take for
+// the screen ("x:") then fails at once instead of grabbing it.
+class NamesArePaths : public ::testing::Test {
+protected:
+    void SetUp() override {
+        unsetenv("DISPLAY");
+        char here[4096];
+        ASSERT_NE(getcwd(here, sizeof here), nullptr);
+        home_ = here;
+        ASSERT_EQ(chdir(dir_.File("").c_str()), 0);
+        // A hang (a named pipe waited for) fails the test instead of stopping the suite.
+        alarm(60);
+    }
+    void TearDown() override {
+        alarm(0);
+        EXPECT_EQ(chdir(home_.c_str()), 0);
+    }
+    // The names in the folder, sorted.
+    static std::vector<std::string> Folder() {
+        std::vector<std::string> names;
+        DIR* d = opendir(".");
+        while (dirent* e = readdir(d))
+            if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.push_back(e->d_name);
+        closedir(d);
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    static void RemoveAll() {
+        for (const std::string& name : Folder()) std::remove(name.c_str());
+    }
+    TempDir dir_;
+    std::string home_;
+};
+
+// Names the image library takes for something other than a file of that name:
+// coder prefixes (a pseudo picture, the screen, a text, a built-in picture, a
+// format forced on another file), a list of names, a frame selection, a
+// command, a glob, a number pattern.
+const char* const kHostileNames[] = {"xc:red",       "label:hi",    "x:",    "rose:",     "png:pic",
+                                     "BMP3:pic.bmp", "@names.txt",  "pic.png[0]", "|cat pic.png",
+                                     "*.png",        "pic%d.png",   "pattern:checkerboard"};
+
+const std::vector<Color> kPic = {Red, Blue}, kOther = {Green, Yellow, Magenta};
+
+// The colours a loader gives for the file; none when it fails.
+std::vector<Color> Colours(const char* file) {
+    Color* rgb = nullptr;
+    int w = 0, h = 0;
+    if (!LoadColorImage(file, rgb, w, h)) return {};
+    std::vector<Color> got(rgb, rgb + w * h);
+    delete[] rgb;
+    return got;
+}
+
+// The pictures and lists those names would reach if they were not paths.
+void MakeDecoys() {
+    for (const char* name : {"pic.png", "pic", "pic.bmp", "pic0.png"})
+        ASSERT_TRUE(SaveColorImage(name, kPic.data(), 2, 1)) << name;
+    WriteFile("names.txt", "pic.png\n");
+}
+
+TEST_F(NamesArePaths, AMissingFileIsReportedAndNothingElseIsRead) {
+    MakeDecoys();
+    for (const char* name : kHostileNames) {
+        SCOPED_TRACE(name);
+        testing::internal::CaptureStderr();
+        Color* rgb = nullptr;
+        int w = -1, h = -1;
+        EXPECT_FALSE(LoadColorImage(name, rgb, w, h));
+        EXPECT_EQ(rgb, nullptr);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  std::string("Caught exception: unable to open image `") + name + "': No such file or directory\n");
+    }
+}
+
+TEST_F(NamesArePaths, AFileOfThatNameIsReadAsItself) {
+    MakeDecoys();
+    for (const char* name : kHostileNames) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(SaveColorImage("other.png", kOther.data(), 3, 1));
+        ASSERT_EQ(std::rename("other.png", name), 0);
+        EXPECT_TRUE(Colours(name) == kOther);
+        std::remove(name);
+    }
+}
+
+TEST_F(NamesArePaths, SavingWritesTheFileOfThatNameAndNoOther) {
+    const char* names[] = {"png:out",      "BMP3:out.bmp", "out%d.png",   "x:",     "xc:red.png",
+                           "a[1].png",     "|cat > z.png", "@list.png",   "*.png",  "null:"};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        RemoveAll();
+        ASSERT_TRUE(SaveColorImage(name, kPic.data(), 2, 1));
+        EXPECT_EQ(Folder(), std::vector<std::string>{name});
+        EXPECT_TRUE(Colours(name) == kPic);
+    }
+}
+
+// An extension naming a source or a display of the image library, not a file format.
+TEST_F(NamesArePaths, AnExtensionThatNamesNoFileFormatIsRefused) {
+    for (const char* name : {"shot.x", "out.null", "out.label", "out.xc", "out.vid"}) {
+        SCOPED_TRACE(name);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(SaveColorImage(name, kPic.data(), 2, 1));
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err.rfind("Caught exception: no encode delegate for this image format `", 0), 0u) << err;
+        EXPECT_TRUE(Folder().empty());
+    }
+}
+
+TEST_F(NamesArePaths, TheBytesNotTheNameSayWhatAPictureIs) {
+    ASSERT_TRUE(SaveColorImage("real.png", kOther.data(), 3, 1));
+    ASSERT_EQ(std::rename("real.png", "looks.bmp"), 0);
+    EXPECT_TRUE(Colours("looks.bmp") == kOther);
+}
+
+TEST_F(NamesArePaths, ANamedPipeIsNeitherReadNorWaitedFor) {
+    ASSERT_EQ(mkfifo("pipe.png", 0600), 0);
+    testing::internal::CaptureStderr();
+    Color* rgb = nullptr;
+    int w, h;
+    EXPECT_FALSE(LoadColorImage("pipe.png", rgb, w, h));
+    // No reader on the pipe: the saver must not wait for one.
+    EXPECT_FALSE(SaveColorImage("pipe.png", kPic.data(), 2, 1));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Vantor Error: cannot load the picture \"pipe.png\": it is not a regular file\n"
+              "Caught exception: unable to open image `pipe.png': No such device or address\n");
+}
+
+// ---------------------------------------------------------------- .bmp headers
+
+TEST(BmpHeader, ColoursGetTheClassic54ByteHeaderAndAlphaTheOneThatHoldsIt) {
+    TempDir dir;
+    Pattern p(5, 3, false);
+    std::string colours = dir.File("colours.bmp"), grey = dir.File("grey.bmp"), alpha = dir.File("alpha.bmp");
+    ASSERT_TRUE(SaveColorImage(colours.c_str(), p.r.data(), p.g.data(), p.b.data(), 5, 3));
+    ASSERT_TRUE(SaveGreyImage(grey.c_str(), p.g.data(), 5, 3));
+    ASSERT_TRUE(SaveAlphaColorImage(alpha.c_str(), p.r.data(), p.g.data(), p.b.data(), p.a.data(), 5, 3));
+    auto le32 = [](const std::string& b, size_t at) {
+        return unsigned(static_cast<unsigned char>(b[at])) | unsigned(static_cast<unsigned char>(b[at + 1])) << 8 |
+               unsigned(static_cast<unsigned char>(b[at + 2])) << 16 |
+               unsigned(static_cast<unsigned char>(b[at + 3])) << 24;
+    };
+    for (const std::string& file : {colours, grey}) {
+        SCOPED_TRACE(file);
+        std::string b = ReadFile(file);
+        ASSERT_GE(b.size(), 54u);
+        EXPECT_EQ(b.substr(0, 2), "BM");
+        EXPECT_EQ(le32(b, 10), 54u);  // the pixels right after the two headers
+        EXPECT_EQ(le32(b, 14), 40u);  // the 40-byte information header
+        EXPECT_EQ(b.size(), 54u + 3 * 16u);  // 3 rows of 15 bytes, each padded to 16
+    }
+    std::string b = ReadFile(alpha);
+    EXPECT_GT(le32(b, 14), 40u);  // a newer header, with the alpha mask
+    unsigned char* a = nullptr;
+    unsigned char *r, *g, *bl;
+    int w, h;
+    ASSERT_TRUE(LoadAlphaColorImage(alpha.c_str(), r, g, bl, a, w, h));
+    EXPECT_EQ(FirstDifference(p.a, Take(a, 15)), -1);
+    delete[] r;
+    delete[] g;
+    delete[] bl;
+}
+
+// ---------------------------------------------------------------- the size limit
+
+// Pictures whose whole pixels are there, all zero: a PPM (whose header this
+// library reads itself) and a TGA (whose size the image library reads).
+std::string PpmOfSize(int w, int h) {
+    return "P6\n" + std::to_string(w) + " " + std::to_string(h) + "\n255\n" + std::string(size_t(3) * w * h, '\0');
+}
+std::string TgaOfSize(int w, int h) {
+    // No id, no palette, type 2 (true colour), origin 0, w x h, 24 bits, bottom-up.
+    return std::string{0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0} + Le(w, 2) + Le(h, 2) + std::string{24, 0} +
+           std::string(size_t(3) * w * h, '\0');
+}
+
+const char* const kLimits = "(at most 16000 on a side and 67108864 in all)";
+
+TEST(SizeLimit, PicturesBeyond16000OnASideAreRefusedWithTheLimitNamed) {
+    TempDir dir;
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* size;  // as the line gives it
+    } cases[] = {
+        {"wide.ppm", PpmOfSize(16001, 2), "16001 x 2"},
+        {"wider.ppm", PpmOfSize(16384, 2), "16384 x 2"},
+        {"tall.ppm", PpmOfSize(2, 16384), "2 x 16384"},
+        {"wide.tga", TgaOfSize(16001, 2), "16001 x 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string file = dir.File(c.name);
+        WriteFile(file, c.bytes);
+        testing::internal::CaptureStderr();
+        Color* rgb = nullptr;
+        int w, h;
+        EXPECT_FALSE(LoadColorImage(file.c_str(), rgb, w, h));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "Vantor Error: cannot load the picture \"" + file +
+                                                              "\": the picture is too large: " + c.size + " pixels " +
+                                                              kLimits + "\n");
+    }
+    std::string png = PngClaiming(dir, 16001, 2, "wide.png");
+    testing::internal::CaptureStderr();
+    Color* rgb = nullptr;
+    int w, h;
+    EXPECT_FALSE(LoadColorImage(png.c_str(), rgb, w, h));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Vantor Error: cannot load the picture \"" + png +
+                                                          "\": the picture is too large: 16001 x 2 pixels " +
+                                                          kLimits + "\n");
+}
+
+TEST(SizeLimit, PicturesOf16000OnASideAreReadAndWritten) {
+    TempDir dir;
+    for (const char* name : {"edge.ppm", "edge.tga"}) {
+        SCOPED_TRACE(name);
+        std::string file = dir.File(name);
+        WriteFile(file, std::string(name).find("ppm") != std::string::npos ? PpmOfSize(16000, 2) : TgaOfSize(16000, 2));
+        Color* rgb = nullptr;
+        int w = 0, h = 0;
+        ASSERT_TRUE(LoadColorImage(file.c_str(), rgb, w, h));
+        EXPECT_EQ(w, 16000);
+        EXPECT_EQ(h, 2);
+        delete[] rgb;
+    }
+    std::vector<Color> row(16001, Blue);
+    std::string out = dir.File("row.png");
+    EXPECT_TRUE(SaveColorImage(out.c_str(), row.data(), 16000, 1));
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(SaveColorImage(out.c_str(), row.data(), 16001, 1));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              std::string("Caught exception: image size too large: 16001 x 1 pixels ") + kLimits + "\n");
 }
 
 }  // namespace

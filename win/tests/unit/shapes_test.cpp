@@ -1,8 +1,11 @@
-// The shape builders put VTK's unit shapes where the program asks, at the size it asks.
+// The shape builders put VTK's unit shapes where the program asks, at the size it
+// asks, and refuse shapes too fine for memory; transforms need their points.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <string>
 
 #include "view3d/mesh_data.h"
 
@@ -121,4 +124,66 @@ TEST(Shapes, BuildingOnACopyLeavesTheOtherCopysMesh) {
     EXPECT_EQ(shared->refCount, 1);
     EXPECT_NE(MeshAccess::Priv(b)->data, shared);
     EXPECT_EQ(MeshAccess::Priv(b)->color, White);
+}
+
+// Resolutions whose shape would not fit in memory are refused before anything
+// is built: the handle keeps the mesh it held. The finest accepted resolution
+// of each builder still builds.
+TEST(Shapes, ResolutionsBeyondTheTriangleBudgetAreRefusedAndLeaveTheHandle) {
+    struct Case {
+        const char* builder;
+        int finest;
+        void (*make)(Mesh&, int);
+    } cases[] = {
+        {"MakeSphere", 1024, [](Mesh& m, int r) { m.MakeSphere(Vector3(0, 0, 0), 1, r); }},
+        {"MakeCylinder", 524288, [](Mesh& m, int r) { m.MakeCylinder(Vector3(0, 0, 0), Vector3(1, 0, 0), 1, r); }},
+        {"MakeCone", 1048576, [](Mesh& m, int r) { m.MakeCone(Vector3(0, 0, 0), Vector3(1, 0, 0), 1, r); }},
+        {"MakeArrow", 349525, [](Mesh& m, int r) { m.MakeArrow(Vector3(0, 0, 0), Vector3(1, 0, 0), 0.1, r); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.builder);
+        Mesh m;
+        m.MakeCube(Vector3(0, 0, 0), Vector3(1, 0, 0), Vector3(0, 1, 0), Vector3(0, 0, 1));
+        Mesh copy = m;
+        MeshData* cube = MeshAccess::Priv(m)->data;
+        for (int r : {100000, c.finest + 1, INT_MAX}) {
+            if (r <= c.finest) continue;
+            testing::internal::CaptureStderr();
+            c.make(m, r);
+            EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                      "Vantor Error: " + std::string(c.builder) + ": resolution " + std::to_string(r) +
+                          " is too large (at most " + std::to_string(c.finest) + ")\n");
+            EXPECT_EQ(MeshAccess::Priv(m)->data, cube);
+            EXPECT_EQ(cube->refCount, 2);
+        }
+        testing::internal::CaptureStderr();
+        c.make(m, c.finest);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_NE(MeshAccess::Priv(m)->data, cube);
+        EXPECT_GT(MeshAccess::Priv(m)->data->polyData->GetNumberOfPolys(), 0);
+        EXPECT_EQ(cube->refCount, 1);
+    }
+}
+
+// A transform given no points says so and changes nothing, instead of reading
+// through a null pointer; a transform of no pairs needs no arrays.
+TEST(Shapes, TransformWithoutPointsIsRefused) {
+    Mesh m;
+    m.MakeCube(Vector3(0, 0, 0), Vector3(1, 0, 0), Vector3(0, 1, 0), Vector3(0, 0, 1));
+    Vector3 pts[3] = {Vector3(0, 0, 0), Vector3(1, 0, 0), Vector3(0, 1, 0)};
+    struct Case {
+        const Vector3* from;
+        const Vector3* to;
+        int n;
+    } cases[] = {{nullptr, nullptr, 2}, {pts, nullptr, 3}, {nullptr, pts, 1}, {nullptr, nullptr, 4}};
+    for (const Case& c : cases)
+        for (bool affine : {false, true}) {
+            SCOPED_TRACE(std::to_string(c.n) + (affine ? " affine" : " rigid"));
+            testing::internal::CaptureStderr();
+            m.Transform(c.from, c.to, c.n, affine, true);
+            EXPECT_EQ(testing::internal::GetCapturedStderr(), "Vantor Error: no points given to Transform\n");
+        }
+    testing::internal::CaptureStderr();
+    m.Transform(nullptr, nullptr, 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }

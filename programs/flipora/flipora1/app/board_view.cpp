@@ -63,6 +63,11 @@ void BoardView::ShowCounts(int whiteCount, int blackCount) {
 
 void BoardView::ShowMessage(const char* text) { DrawString(MessagePlace.x, MessagePlace.y, text, Red); }
 
+void BoardView::ShowResult(const char* text) {
+    FillRect(MessagePlace.x, MessagePlace.y, WindowWidth - MessagePlace.x, MessageLineHeight, Blue);
+    ShowMessage(text);
+}
+
 void BoardView::RefusePress() {
     std::printf("%s\n", RefusedPress);
     std::fflush(stdout);

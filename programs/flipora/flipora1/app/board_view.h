@@ -16,6 +16,7 @@ public:
     void EraseHint(int x, int y) override;
     void ShowCounts(int whiteCount, int blackCount) override;
     void ShowMessage(const char* text) override;
+    void ShowResult(const char* text) override;
     void RefusePress() override;
     int WaitPress(int& px, int& py) override;
 };

@@ -120,7 +120,7 @@ void Game::ShowScores() {
     const int b = CountDiscs(BlackDisc);
     view_.ShowCounts(w, b);
     // A full board leaves nobody a square; so may a board with holes.
-    if (w + b >= 64 || IsOver()) view_.ShowMessage(ResultText(w, b));
+    if (w + b >= 64 || IsOver()) view_.ShowResult(ResultText(w, b));
 }
 
 void Game::EraseHints() {

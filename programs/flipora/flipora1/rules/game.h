@@ -33,7 +33,8 @@ public:
     // "Les blancs passent !" when white has no square, "Les noirs passent !"
     // when black has none, whoever is to move.
     void CheckPass();
-    // The counts, and the result once neither side can move.
+    // The counts, and the result once neither side can move, in place of any
+    // pass message.
     void ShowScores();
     // Neither side has a legal square: a full board, or a double pass.
     bool IsOver() const;

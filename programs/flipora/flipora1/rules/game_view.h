@@ -19,8 +19,10 @@ public:
     virtual void EraseHint(int x, int y) = 0;
     // Wipes the old counts and writes the new ones.
     virtual void ShowCounts(int whiteCount, int blackCount) = 0;
-    // A line in red below the counts: a pass message or the result.
+    // A pass message in red below the counts, written over what is there.
     virtual void ShowMessage(const char* text) = 0;
+    // The result in the same place, on a line wiped first.
+    virtual void ShowResult(const char* text) = 0;
     // The console line for a refused press.
     virtual void RefusePress() = 0;
     // Waits for a mouse button pressed on the board's window; returns the button.

@@ -24,6 +24,10 @@ const TextPlace WhiteCountPlace = {590, 200};
 const TextPlace BlackCountPlace = {590, 250};
 // Pass messages and the result share one place.
 const TextPlace MessagePlace = {520, 350};
+// The line they are written on runs from MessagePlace to the window's right
+// edge, this high: it is wiped before the result, so that no pass message
+// shows through it.
+const int MessageLineHeight = 20;
 // The box wiped before the counts are written anew.
 const int CountBoxX = 590, CountBoxY = 200, CountBoxW = 20, CountBoxH = 65;
 

@@ -2,11 +2,10 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "byte_order_mark.h"
+#include "regular_file.h"
 
 const char* PlanFile = "data/plan.txt";
 
@@ -46,11 +45,14 @@ bool ReadPlan(Plan& plan, const char* fileName, std::string* error) {
         if (error) *error = why;
         return false;
     };
-    std::error_code ignored;
-    if (std::filesystem::is_directory(fileName, ignored))
-        return fail(std::string("le plan ") + fileName + " est un dossier, pas un fichier");
-    std::ifstream in(fileName);
-    if (!in) return fail(std::string("impossible d'ouvrir le plan ") + fileName);
+    RegularFileStream in(fileName);
+    switch (in.Refusal()) {
+        case FileRefusal::None: break;
+        case FileRefusal::CannotOpen: return fail(std::string("impossible d'ouvrir le plan ") + fileName);
+        case FileRefusal::Folder: return fail(std::string("le plan ") + fileName + " est un dossier, pas un fichier");
+        case FileRefusal::NotAFile:
+            return fail(std::string("le plan ") + fileName + " n'est pas un fichier ordinaire");
+    }
     SkipByteOrderMark(in);
     // Numbers are parted by any white space: LF, CR LF and CR line ends read alike.
     for (int y = 0; y < PlanHeight; ++y) {

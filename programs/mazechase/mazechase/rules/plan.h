@@ -63,10 +63,12 @@ bool GobbixCanEnter(const Plan& plan, Position p);
 
 // Reads 336 whitespace-separated codes, top row first (y outer, x inner),
 // past a UTF-8 byte-order mark at the file's start.
-// Returns false, with a one-line reason in French in *error, when the file is
-// missing or a folder, holds fewer than 336 entries, or an entry that is not a
-// number or is a code outside Rien..Maison (the reason names that entry); the
-// plan is then left in an unspecified state and must not be played.
+// Returns false, with a one-line reason in French in *error, when the file
+// cannot be opened or is not a regular file (a folder, a named pipe, a device:
+// it is refused without waiting on it or reading it), holds fewer than 336
+// entries, or an entry that is not a number or is a code outside Rien..Maison
+// (the reason names that entry); the plan is then left in an unspecified
+// state and must not be played.
 bool ReadPlan(Plan& plan, const char* fileName, std::string* error = nullptr);
 
 // The file the program plays on, relative to its working directory.

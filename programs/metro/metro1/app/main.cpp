@@ -2,7 +2,6 @@
 // stations. Each change of line costs 10 minutes more.
 #include <Vantor.h>
 
-#include <fstream>
 #include <sstream>
 #include <iostream>
 #include <string>
@@ -44,19 +43,20 @@ void FindAndShowRoute(const StationTables& stations, const Reseau& reseau, int d
 }  // namespace
 
 int main() {
-    std::ifstream file(kNetworkFile, std::ios::binary);
-    if (file.is_open())
+    // Both passes read the file's text, read once.
+    std::string text;
+    bool opened = ReadNetworkText(kNetworkFile, text);
+    if (opened)
         std::cout << "metro1: le plus court chemin dans le metro parisien" << std::endl;
     else
         std::cout << "echec";
-    // Both passes read the file's text, read once.
-    std::istringstream fichier_metro(file.is_open() ? NetworkText(file) : std::string());
+    std::istringstream fichier_metro(text);
 
     StationTables stations;
     ReadStations(fichier_metro, stations, std::cerr);
     if (stations.count == 0) {
         // Without a station there is nothing to click on.
-        if (!file.is_open()) std::cout << std::endl;
+        if (!opened) std::cout << std::endl;
         std::cout << "Aucune station lue dans " << kNetworkFile << ": rien a chercher" << std::endl;
         return 1;
     }

@@ -8,3 +8,8 @@
 // and with every line end made one '\n': CR LF and a lone CR (old Mac files)
 // end a line like LF does.
 std::string NetworkText(std::istream& file);
+
+// The text of the file named, as above; false, like a missing file, when it
+// does not open as a regular file: a folder, a named pipe, a device, a link
+// that leads nowhere or to one of these. Returns at once whatever the name is.
+bool ReadNetworkText(const std::string& fileName, std::string& text);

@@ -56,6 +56,11 @@ int main() {
             return 1;
         }
     }
+    if (ns < 0) {
+        // Without a station there is nothing to click on.
+        std::cout << "Aucune station lue dans " << kNetworkFile << ": rien a chercher" << std::endl;
+        return 1;
+    }
     OpenWindow(600, 600);
     do {
         ClearWindow();

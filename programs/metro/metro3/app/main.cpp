@@ -27,8 +27,8 @@ void DrawDot(const Station& s, const Color& colour) {
 void DrawNetwork(const Graph& graph) {
     int n = graph.N();
     for (int i = 0; i < n; i++)
-        for (int j = 0; j < n; j++)
-            if (i != j && graph.At(i, j) < kNoLink) DrawLink(graph.StationAt(i), graph.StationAt(j), Blue);
+        for (const auto& [j, w] : graph.LinksFrom(i))
+            if (i != j && w < kNoLink) DrawLink(graph.StationAt(i), graph.StationAt(j), Blue);
     for (int i = 0; i < n; i++) DrawDot(graph.StationAt(i), Black);
 }
 

@@ -47,8 +47,7 @@ void Graph::ReadStations(std::istream& file) {
 }
 
 void Graph::ReadLinks(std::istream& file) {
-    weights.assign(static_cast<size_t>(n) * n, kNoLink);
-    for (int i = 0; i < n; i++) At(i, i) = 0;
+    links.assign(n, {});
     index = BuildNameIndex(stations, n);
 
     // Links start after the first comment line, which is the first previous
@@ -70,10 +69,16 @@ void Graph::ReadLinks(std::istream& file) {
         if (!previous[1].empty() && FirstChar(previous[0]) == FirstChar(current[0]) &&
             FirstChar(previous[1]) == FirstChar(current[1])) {
             int from = IndexOf(previous[2]), to = IndexOf(current[2]);
-            if (from >= 0 && to >= 0) At(from, to) = 1;
+            if (from >= 0 && to >= 0) links[from][to] = 1;
         }
         previous = current;
     }
+}
+
+double Graph::At(int i, int j) const {
+    auto link = links[i].find(j);
+    if (link != links[i].end()) return link->second;
+    return i == j ? 0 : kNoLink;
 }
 
 int Graph::IndexOf(const std::string& name) const {

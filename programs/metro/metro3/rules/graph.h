@@ -15,7 +15,9 @@ struct Station {
 };
 
 // Stations numbered by their names in byte order; the weight from i to j is 0
-// on the diagonal, 1 for a link and kNoLink for none.
+// on the diagonal, 1 for a link and kNoLink for none. Only the links are kept,
+// so that a graph takes memory in proportion to its file, not to the square of
+// its stations.
 class Graph {
 public:
     // Reads the file named: first its stations, then its links. A file that
@@ -25,8 +27,9 @@ public:
     Graph(std::istream& stationPass, std::istream& linkPass);
 
     int N() const { return n; }
-    double& At(int i, int j) { return weights[static_cast<size_t>(i) + static_cast<size_t>(j) * n]; }
-    double At(int i, int j) const { return weights[static_cast<size_t>(i) + static_cast<size_t>(j) * n]; }
+    double At(int i, int j) const;
+    // The links from station i: the station each leads to, and its weight.
+    const std::map<int, double>& LinksFrom(int i) const { return links[i]; }
     const Station& StationAt(int i) const { return stations[i]; }
     // The number of the station called name, or -1.
     int IndexOf(const std::string& name) const;
@@ -36,7 +39,7 @@ private:
     void ReadLinks(std::istream& file);
 
     int n = 0;
-    std::vector<double> weights;
+    std::vector<std::map<int, double>> links;   // per station, by the station led to
     std::vector<Station> stations;
     std::map<std::string, int> index;
 };

@@ -22,9 +22,9 @@ void Dijkstra(const Graph& graph, int dep, std::vector<double>& cost, std::vecto
     while (!toVisit.empty()) {
         int g = SelectMin(cost, n, toVisit);
         toVisit.erase(g);
-        for (int i : toVisit) {
-            double w = graph.At(g, i);
-            if (w < kNoLink && cost[g] + w < cost[i]) {
+        // Only a link can lower a cost: the stations g has no link to keep theirs.
+        for (const auto& [i, w] : graph.LinksFrom(g)) {
+            if (toVisit.count(i) != 0 && w < kNoLink && cost[g] + w < cost[i]) {
                 cost[i] = cost[g] + w;
                 pred[i] = g;
             }

@@ -59,7 +59,8 @@ void DrawNetwork(const std::vector<StationRecord>& stations, const Cells& cells,
 }
 
 void DrawStations(const std::vector<StationRecord>& stations) {
-    for (const StationRecord& s : stations) FillEllipse(PixelX(s.x) - 3, PixelY(s.y) - 3, 7, 7, Black);
+    for (const StationRecord& s : stations)
+        FillEllipse(Shifted(PixelX(s.x), -3), Shifted(PixelY(s.y), -3), 7, 7, Black);
     Draw(TerminusStationLabels(stations));
 }
 
@@ -72,8 +73,12 @@ int ChooseStation(const std::vector<StationRecord>& stations) {
 }  // namespace
 
 int main() {
-    std::vector<std::string> names = LoadLineNames(kNetworkFile);
     std::vector<StationRecord> stations = LoadRecords(kNetworkFile);
+    if (stations.size() > static_cast<size_t>(kStationCapacity)) {
+        std::cerr << "Plus de " << kStationCapacity << " stations dans " << kNetworkFile << std::endl;
+        return 1;
+    }
+    std::vector<std::string> names = LoadLineNames(kNetworkFile);
     if (stations.empty()) {
         std::cout << "Aucune station lue dans " << kNetworkFile << ": rien a chercher" << std::endl;
         return 1;

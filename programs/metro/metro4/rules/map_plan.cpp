@@ -17,6 +17,10 @@ int TruncToInt(double v) {
 int PixelX(double x) { return TruncToInt(1.5 * x); }
 int PixelY(double y) { return TruncToInt(1.5 * (700 - y)); }
 
+int Shifted(int v, long long by) {
+    return static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, v + by)));
+}
+
 int LineColourIndex(int k) { return k % 21; }
 
 std::vector<Mark> TerminusLineLabels(const std::vector<StationRecord>& stations,
@@ -26,11 +30,11 @@ std::vector<Mark> TerminusLineLabels(const std::vector<StationRecord>& stations,
         for (int l = 0; l < s.labelCount; l++) {
             if (s.positions[l] != 1) continue;
             std::string line = LineOfLabel(s.labels[l]);
-            int len = static_cast<int>(line.size());
-            int x = s.x > 500 ? PixelX(s.x) - 4 * len - 5 : PixelX(s.x) - 9 * len - 47;
+            long long len = static_cast<long long>(line.size());
+            int x = s.x > 500 ? Shifted(PixelX(s.x), -4 * len - 5) : Shifted(PixelX(s.x), -9 * len - 47);
             for (const std::string& name : names) {
                 if (name != line) continue;
-                if (s.y > 400) marks.push_back({Mark::Text, Mark::LabelBlue, x, PixelY(s.y) - 20, name});
+                if (s.y > 400) marks.push_back({Mark::Text, Mark::LabelBlue, x, Shifted(PixelY(s.y), -20), name});
                 if (s.y < 400) marks.push_back({Mark::Text, Mark::LabelBlue, x, PixelY(s.y), name});
             }
         }
@@ -42,8 +46,8 @@ std::vector<Mark> TerminusStationLabels(const std::vector<StationRecord>& statio
     for (const StationRecord& s : stations)
         for (int l = 0; l < s.labelCount; l++) {
             if (s.positions[l] != 1) continue;
-            int x = s.x > 500 ? PixelX(s.x) + 7 : PixelX(s.x) - 45;
-            if (s.y > 400) marks.push_back({Mark::Text, Mark::LabelBlue, x, PixelY(s.y) - 20, s.nom});
+            int x = s.x > 500 ? Shifted(PixelX(s.x), 7) : Shifted(PixelX(s.x), -45);
+            if (s.y > 400) marks.push_back({Mark::Text, Mark::LabelBlue, x, Shifted(PixelY(s.y), -20), s.nom});
             if (s.y < 400) marks.push_back({Mark::Text, Mark::LabelBlue, x, PixelY(s.y), s.nom});
         }
     return marks;
@@ -54,7 +58,9 @@ std::vector<Mark> RoutePlan(const std::vector<StationRecord>& stations, const Ro
     if (!route.found) return m;
     const std::vector<int>& r = route.stations;
     auto text = [&](Mark::Colour c, int x, int y, const std::string& t) { m.push_back({Mark::Text, c, x, y, t}); };
-    auto onMap = [&](int s) { text(Mark::Black, PixelX(stations[s].x) + 7, PixelY(stations[s].y) - 10, stations[s].nom); };
+    auto onMap = [&](int s) {
+        text(Mark::Black, Shifted(PixelX(stations[s].x), 7), Shifted(PixelY(stations[s].y), -10), stations[s].nom);
+    };
 
     text(Mark::Red, 900, 20, "Suivez ce trajet:");
     if (route.count >= 2) {
@@ -78,7 +84,8 @@ std::vector<Mark> RoutePlan(const std::vector<StationRecord>& stations, const Ro
     text(Mark::Black, 980, 20 * route.count + 40, stations[r.back()].nom);
     onMap(r.front());
     onMap(r.back());
-    for (int s : r) m.push_back({Mark::Dot, Mark::Red, PixelX(stations[s].x) - 6, PixelY(stations[s].y) - 6, ""});
+    for (int s : r)
+        m.push_back({Mark::Dot, Mark::Red, Shifted(PixelX(stations[s].x), -6), Shifted(PixelY(stations[s].y), -6), ""});
     text(Mark::Red, 980, 720, "BON VOYAGE !");
     return m;
 }

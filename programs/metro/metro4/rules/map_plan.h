@@ -10,6 +10,10 @@
 int PixelX(double x);
 int PixelY(double y);
 
+// v moved by `by` pixels, computed in 64 bits and kept within an int, so that
+// the marks of a station far off the window stay off it, on its side.
+int Shifted(int v, long long by);
+
 // Index into the 21 line colours of the line name numbered k; lines past the
 // table go round it again.
 int LineColourIndex(int k);

@@ -97,6 +97,7 @@ std::vector<StationRecord> ReadRecords(std::istream& file) {
             record.index = static_cast<int>(records.size());
             record.positions = {position};
             records.push_back(record);
+            if (records.size() > static_cast<size_t>(kStationCapacity)) break;
         }
     }
     return records;

@@ -8,6 +8,9 @@
 // A coordinate the record does not give as a number.
 const double kNoCoordinate = 10003.0;
 
+// The stations a network may have: the link cells grow with their square.
+const int kStationCapacity = 1000;
+
 // Link weights between stations.
 const int kLinkWeight = 1;
 const int kNoLinkWeight = 100001;
@@ -57,7 +60,9 @@ bool IsRecord(const std::string& line);
 // the text before its first ':' (all of it when there is none), if not empty.
 std::vector<std::string> ReadLineNames(std::istream& file);
 
-// The stations in the order first met, each with all its occurrences.
+// The stations in the order first met, each with all its occurrences. Reading
+// stops at the first station beyond kStationCapacity, the last one returned:
+// more than kStationCapacity stations mean a network too large.
 std::vector<StationRecord> ReadRecords(std::istream& file);
 
 // A new station from its first record.

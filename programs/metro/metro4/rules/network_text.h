@@ -9,5 +9,7 @@
 // CR (old Mac files) end a line like LF does.
 std::string NetworkText(std::istream& file);
 
-// The text of the file named, as above; false when it does not open.
+// The text of the file named, as above; false, like a missing file, when it
+// does not open as a regular file: a folder, a named pipe, a device, a link
+// that leads nowhere or to one of these. Returns at once whatever the name is.
 bool ReadNetworkText(const std::string& fileName, std::string& text);

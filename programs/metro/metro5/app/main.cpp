@@ -28,7 +28,7 @@ void LoadAndDraw(Network& network) {
         std::exit(1);
     }
     for (const Station& s : network.stations)
-        if (IsPlaced(s)) FillEllipse(WindowX(s) - 4, WindowY(s) - 4, 9, 9, Red);
+        if (IsPlaced(s)) FillEllipse(Shifted(WindowX(s), -4), Shifted(WindowY(s), -4), 9, 9, Red);
     for (const LinkStroke& link : strokes) {
         const Station& a = network.stations[link.from];
         const Station& b = network.stations[link.to];
@@ -42,6 +42,28 @@ int ChooseStation(const Network& network) {
     return NearestStation(network, x, y);
 }
 
+// Two clicks, the route between the stations nearest to them, its names on the map.
+void FindRoute(const Network& network) {
+    std::cout << "Cliquez point de depart" << std::endl;
+    int departure = ChooseStation(network);
+    std::cout << "Cliquez point d'arrivee " << std::endl;
+    int arrival = ChooseStation(network);
+    std::cout << departure << std::endl;
+    std::cout << arrival << std::endl;
+
+    std::string console;
+    std::vector<int> route = Dijkstra(network, departure, arrival, console);
+    std::cout << console;
+    for (int s : route) std::cout << network.stations[s].nom << std::endl;
+    bool allPlaced = true;
+    for (int s : route) allPlaced = allPlaced && network.stations[s].x != 0;
+    if (allPlaced)
+        for (int s : route) {
+            const Station& st = network.stations[s];
+            DrawString(WindowX(st), WindowY(st), st.nom, Black);
+        }
+}
+
 }  // namespace
 
 int main() {
@@ -50,26 +72,11 @@ int main() {
         ClearWindow();
         Network* network = new Network();
         LoadAndDraw(*network);
-
-        std::cout << "Cliquez point de depart" << std::endl;
-        int departure = ChooseStation(*network);
-        std::cout << "Cliquez point d'arrivee " << std::endl;
-        int arrival = ChooseStation(*network);
-        std::cout << departure << std::endl;
-        std::cout << arrival << std::endl;
-
-        std::string console;
-        std::vector<int> route = Dijkstra(*network, departure, arrival, console);
-        std::cout << console;
-        for (int s : route) std::cout << network->stations[s].nom << std::endl;
-        bool allPlaced = true;
-        for (int s : route) allPlaced = allPlaced && network->stations[s].x != 0;
-        if (allPlaced)
-            for (int s : route) {
-                const Station& st = network->stations[s];
-                DrawString(WindowX(st), WindowY(st), st.nom, Black);
-            }
-
+        // Without a station there is nothing to click on; the next cycle reads the file again.
+        if (network->count == 0)
+            std::cout << "Aucune station lue dans " << kNetworkFile << ": rien a chercher" << std::endl;
+        else
+            FindRoute(*network);
         std::cout << "cliquez pour recommencer (clic droit pour arreter)" << std::endl;
         delete network;
     } while (Click() != RightButton);

@@ -49,6 +49,11 @@ RunRecord ReadRunRecord(const std::string& text, const Network& network) {
 int WindowX(const Station& s) { return TruncToInt(1.5 * s.x); }
 int WindowY(const Station& s) { return TruncToInt(1.5 * (700.0 - s.y)); }
 
+int Shifted(int v, int by) {
+    long long moved = static_cast<long long>(v) + by;
+    return static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, moved)));
+}
+
 bool IsPlaced(const Station& s) { return s.x != 0 && s.y != 0; }
 
 LoadResult LoadNetwork(std::istream& stationPass, std::istream& linkPass, Network& network,
@@ -61,6 +66,7 @@ LoadResult LoadNetwork(std::istream& stationPass, std::istream& linkPass, Networ
         if (byName.size() > static_cast<size_t>(kSlots)) return LoadResult::TooManyStations;
     }
     std::copy(byName.begin(), byName.end(), network.stations.begin());
+    network.count = static_cast<int>(byName.size());
 
     RunRecord previous;
     if (!ReadRecord(linkPass, line)) return LoadResult::Ok;

@@ -21,6 +21,10 @@ struct Station {
 int WindowX(const Station& s);
 int WindowY(const Station& s);
 
+// v moved by `by` pixels, computed in 64 bits and kept within an int, so that
+// the marks of a station far off the window stay off it, on its side.
+int Shifted(int v, int by);
+
 // A link drawn while the file is read, from one slot to another.
 struct LinkStroke {
     int from, to;
@@ -36,16 +40,18 @@ public:
 
     std::vector<int> weights;
     std::vector<Station> stations;
+    int count = 0;   // the stations the file gave, in slots 0 to count - 1
 };
 
 enum class LoadResult { Ok, TooManyStations };
 
 // Reads the network from two readings of the file (the second from its start):
-// the stations, copied in name order into the slots, then the links of every
-// run. A record that follows a record of another run clears any link from the
-// earlier station to the later one. Comments and lines that are no record are
-// skipped without breaking a run; a name in no slot links nothing. strokes
-// receives the links to draw: those whose both stations have non-zero coordinates.
+// the stations, copied in name order into the slots (count says how many),
+// then the links of every run. A record that follows a record of another run
+// clears any link from the earlier station to the later one. Comments and lines
+// that are no record are skipped without breaking a run; a name in no slot
+// links nothing. strokes receives the links to draw: those whose both stations
+// have non-zero coordinates.
 LoadResult LoadNetwork(std::istream& stationPass, std::istream& linkPass, Network& network,
                        std::vector<LinkStroke>& strokes);
 

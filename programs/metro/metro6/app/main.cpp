@@ -42,7 +42,7 @@ int main() {
         return 1;
     }
     OpenWindow(1050, 900);
-    for (const Station& s : stations) FillEllipse(WindowX(s) - 2, WindowY(s) - 2, 5, 5, Magenta);
+    for (const Station& s : stations) FillEllipse(Shifted(WindowX(s), -2), Shifted(WindowY(s), -2), 5, 5, Magenta);
     Weights weights(n);
 
     std::istringstream linkPass(text);
@@ -66,14 +66,15 @@ int main() {
         }
         for (int s : route) {
             std::cout << stations[s].nom;
-            FillEllipse(WindowX(stations[s]) - 4, WindowY(stations[s]) - 4, 9, 9, Blue);
+            FillEllipse(Shifted(WindowX(stations[s]), -4), Shifted(WindowY(stations[s]), -4), 9, 9, Blue);
             DrawName(stations[s]);
             std::cout << std::endl;
         }
     } else {
         std::cout << NoRouteLine(stations, departure, arrival) << std::endl;
     }
-    for (int s : {departure, arrival}) FillEllipse(WindowX(stations[s]) - 6, WindowY(stations[s]) - 6, 13, 13, Black);
+    for (int s : {departure, arrival})
+        FillEllipse(Shifted(WindowX(stations[s]), -6), Shifted(WindowY(stations[s]), -6), 13, 13, Black);
     DrawName(stations[departure]);
 
     TerminateVantor(true);

@@ -1,5 +1,6 @@
 #include "network.h"
 
+#include <algorithm>
 #include <climits>
 #include <set>
 
@@ -30,6 +31,11 @@ bool ReadRecord(std::istream& file, std::string& line) {
 
 int WindowX(const Station& s) { return TruncToInt(1.5 * s.x); }
 int WindowY(const Station& s) { return TruncToInt(1.5 * (700.0 - s.y)); }
+
+int Shifted(int v, int by) {
+    long long moved = static_cast<long long>(v) + by;
+    return static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, moved)));
+}
 int NameX(const Station& s) { return TruncToInt(1.5 * s.x - 10); }
 int NameY(const Station& s) { return TruncToInt(1.5 * (700.0 - s.y) + 10); }
 
@@ -67,7 +73,7 @@ std::vector<LinkStroke> ReadLinks(std::istream& file, const std::vector<Station>
         int c = StationIndex(stations, f[2]);
         if (c == kNoStation || stations[c].x == 0) continue;
         if (f[0] == previousLine && f[1] == previousDirection && p != kNoStation) {
-            weights.At(p, c) = kLink;
+            weights.Set(p, c, kLink);
             strokes.push_back({p, c, colour});
         }
         // Colours past the table's end go round it again.
@@ -76,16 +82,24 @@ std::vector<LinkStroke> ReadLinks(std::istream& file, const std::vector<Station>
         previousDirection = f[1];
         p = c;
     }
-    for (int i = 0; i < weights.N(); i++) weights.At(i, i) = 0;
+    for (int i = 0; i < weights.N(); i++) weights.Set(i, i, 0);
     return strokes;
 }
+
+namespace {
+
+// A distance in pixels, clipped where its square is far beyond any bound a
+// click is compared with, so that the sum of two squares fits in 64 bits.
+long long Clipped(long long d) { return std::max(-1000000LL, std::min(1000000LL, d)); }
+
+}  // namespace
 
 int NearestStation(const std::vector<Station>& stations, int mx, int my) {
     long long best = 100000;
     int chosen = 0;
     for (size_t i = 0; i < stations.size(); i++) {
-        long long dy = static_cast<long long>(WindowY(stations[i])) - my;
-        long long dx = static_cast<long long>(WindowX(stations[i])) - mx;
+        long long dy = Clipped(static_cast<long long>(WindowY(stations[i])) - my);
+        long long dx = Clipped(static_cast<long long>(WindowX(stations[i])) - mx);
         long long d = dy * dy + dx * dx;
         if (d < best) {
             best = d;

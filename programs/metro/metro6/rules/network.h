@@ -1,6 +1,7 @@
 // The stations, in name order, and the links between them.
 #pragma once
 #include <istream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@ struct Station {
 // Window point of a station: 1.5 times the map, y growing upward from 700.
 int WindowX(const Station& s);
 int WindowY(const Station& s);
+
+// v moved by `by` pixels, computed in 64 bits and kept within an int, so that
+// the marks of a station far off the window stay off it, on its side.
+int Shifted(int v, int by);
 // Where its name is written: 10 pixels left of and below its point.
 int NameX(const Station& s);
 int NameY(const Station& s);
@@ -33,17 +38,24 @@ std::vector<Station> ReadStations(std::istream& file);
 // The last station called name, or kNoStation.
 int StationIndex(const std::vector<Station>& stations, const std::string& name);
 
-// n x n link weights, the weight from a to b at a * n + b.
+// The link weights between n stations, kNoLink where none is set. Only the
+// weights set are kept, so that they take memory in proportion to the file,
+// not to the square of its stations.
 class Weights {
 public:
-    explicit Weights(int n) : n(n), w(static_cast<size_t>(n) * n, kNoLink) {}
-    int& At(int a, int b) { return w[static_cast<size_t>(a) * n + b]; }
-    int At(int a, int b) const { return w[static_cast<size_t>(a) * n + b]; }
+    explicit Weights(int n) : n(n), from(static_cast<size_t>(n)) {}
+    int At(int a, int b) const {
+        auto set = from[a].find(b);
+        return set == from[a].end() ? kNoLink : set->second;
+    }
+    void Set(int a, int b, int weight) { from[a][b] = weight; }
+    // The weights set from station a, by the station they lead to.
+    const std::map<int, int>& From(int a) const { return from[a]; }
     int N() const { return n; }
 
 private:
     int n;
-    std::vector<int> w;
+    std::vector<std::map<int, int>> from;
 };
 
 // A link drawn as it is read, in entry `colour` of the line colours.

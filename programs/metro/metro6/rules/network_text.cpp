@@ -1,10 +1,15 @@
 #include "network_text.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <iterator>
 
-std::string NetworkText(std::istream& file) {
-    std::string raw((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+namespace {
+
+std::string WithPlainLineEnds(const std::string& raw) {
     size_t start = raw.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     std::string text;
     text.reserve(raw.size() - start);
@@ -19,9 +24,39 @@ std::string NetworkText(std::istream& file) {
     return text;
 }
 
+// The bytes of the file named, when it is a regular file (a link to one
+// included). Opened without blocking, so that a named pipe nobody writes to
+// cannot hold the program, and checked on the descriptor it is then read from,
+// so that what is checked is what is read. A folder, a pipe or a device (one
+// that never ends, such as /dev/zero) is no network file.
+bool ReadRegularFile(const std::string& fileName, std::string& bytes) {
+    int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    std::string read;
+    if (ok) read.reserve(static_cast<size_t>(st.st_size));
+    char buffer[1 << 16];
+    while (ok) {
+        ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got > 0) read.append(buffer, static_cast<size_t>(got));
+        else if (got == 0) break;
+        else if (errno != EINTR) ok = false;
+    }
+    ::close(fd);
+    if (ok) bytes.swap(read);
+    return ok;
+}
+
+}  // namespace
+
+std::string NetworkText(std::istream& file) {
+    return WithPlainLineEnds(std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>()));
+}
+
 bool ReadNetworkText(const std::string& fileName, std::string& text) {
-    std::ifstream file(fileName, std::ios::binary);
-    if (!file.is_open()) return false;
-    text = NetworkText(file);
+    std::string raw;
+    if (!ReadRegularFile(fileName, raw)) return false;
+    text = WithPlainLineEnds(raw);
     return true;
 }

@@ -24,8 +24,8 @@ void Search(const Weights& weights, int dep, std::vector<int>& cost, std::vector
         int w = *best;
         toVisit.erase(best);
         waiting[w] = false;
-        for (int v = 0; v < n; v++) {
-            int weight = weights.At(w, v);
+        // Only a weight set can lower a cost: the stations w has none to keep theirs.
+        for (const auto& [v, weight] : weights.From(w)) {
             if (waiting[v] && weight != kNoLink && weight != 0 && cost[v] > cost[w] + weight) {
                 cost[v] = cost[w] + weight;
                 pred[v] = w;

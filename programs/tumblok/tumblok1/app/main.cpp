@@ -28,7 +28,8 @@ void AskStartChoices(int& startRows, int& startLevel) {
 // saves it (the file is rewritten even when nothing changed).
 void RecordOnPodium(const GameResult& game) {
     bool safeToReplace = true, wholly = true;
-    Podium podium = LoadPodiumFile(HighScoreFile, &safeToReplace, &wholly);
+    std::string unread;
+    Podium podium = LoadPodiumFile(HighScoreFile, &safeToReplace, &wholly, &unread);
     int rank = EntryRank(podium, game.score);
     if (rank) {
         std::cout << CongratulationText(rank) << std::endl;
@@ -36,10 +37,12 @@ void RecordOnPodium(const GameResult& game) {
         EnterPodium(podium, rank, PodiumEntry{game.score, game.shownLevel, game.line, name});
     }
     std::cout << PodiumListing(podium) << std::flush;
+    std::string unsaved;
     if (!safeToReplace)
-        std::cerr << "Impossible de lire " << HighScoreFile << ": le podium n'y est pas enregistre" << std::endl;
-    else if (!SavePodiumFile(HighScoreFile, podium, !wholly))
-        std::cerr << "Impossible d'enregistrer le podium dans " << HighScoreFile << std::endl;
+        std::cerr << "Impossible de lire " << HighScoreFile << ": le podium n'y est pas enregistre (" << unread << ")"
+                  << std::endl;
+    else if (!SavePodiumFile(HighScoreFile, podium, !wholly, &unsaved))
+        std::cerr << "Impossible d'enregistrer le podium dans " << HighScoreFile << ": " << unsaved << std::endl;
     else if (!wholly)
         std::cerr << HighScoreFile << " etait abime : l'ancien fichier est garde dans "
                   << PodiumBackupPath(HighScoreFile) << std::endl;

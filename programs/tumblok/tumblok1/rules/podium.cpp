@@ -5,10 +5,12 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
+#include <iterator>
 #include <sstream>
 
 #include "byte_order_mark.h"
+#include "regular_file.h"
 #include "replace_file.h"
 
 const char* const EmptyPlaceName = "-";
@@ -61,11 +63,32 @@ Podium ReadPodium(std::istream& in, bool* wholly) {
     return podium;
 }
 
-Podium LoadPodiumFile(const std::string& path, bool* safeToReplace, bool* wholly) {
-    std::ifstream file(path);
+// Why a file was refused for reading, in a few words.
+static std::string RefusalReason(const RegularFileStream& file) {
+    switch (file.Refusal()) {
+        case FileRefusal::None:
+            break;
+        case FileRefusal::CannotOpen:
+            return std::strerror(file.OpenError());
+        case FileRefusal::Folder:
+            return std::strerror(EISDIR);
+        case FileRefusal::NotAFile:
+            return "ce n'est pas un fichier ordinaire";
+    }
+    return std::string();
+}
+
+Podium LoadPodiumFile(const std::string& path, bool* safeToReplace, bool* wholly, std::string* reason) {
+    RegularFileStream file(path);
+    const bool readable = file.Refusal() == FileRefusal::None;
+    // Only a regular file, or nothing at all (no file, a link to nothing), is
+    // replaced: a folder, a pipe or a device in its place holds no podium,
+    // and a file that exists but cannot be opened may hold one.
     if (safeToReplace)
-        *safeToReplace = file.is_open() || access(path.c_str(), F_OK) != 0;
-    bool readable = static_cast<bool>(file), sound = true;
+        *safeToReplace = readable || (file.Refusal() == FileRefusal::CannotOpen && access(path.c_str(), F_OK) != 0);
+    if (reason)
+        *reason = RefusalReason(file);
+    bool sound = true;
     Podium podium = readable ? ReadPodium(file, &sound) : EmptyPodium();
     if (wholly)
         *wholly = !readable || sound;
@@ -121,13 +144,22 @@ std::string PodiumFileText(const Podium& podium) {
     return out.str();
 }
 
-bool SavePodiumFile(const std::string& path, const Podium& podium, bool keepOld) {
+bool SavePodiumFile(const std::string& path, const Podium& podium, bool keepOld, std::string* reason) {
+    auto fail = [reason](const std::string& why) {
+        if (reason)
+            *reason = why;
+        return false;
+    };
+    int error = 0;
     if (keepOld) {
-        std::ifstream old(path, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << old.rdbuf();
-        if (!old || !ReplaceFileAtomically(PodiumBackupPath(path), bytes.str()))
-            return false;
+        RegularFileStream old(path);
+        if (old.Refusal() != FileRefusal::None)
+            return fail(path + ": " + RefusalReason(old));
+        const std::string bytes{std::istreambuf_iterator<char>(old), std::istreambuf_iterator<char>()};
+        if (!ReplaceFileAtomically(PodiumBackupPath(path), bytes, &error))
+            return fail(PodiumBackupPath(path) + ": " + std::strerror(error));
     }
-    return ReplaceFileAtomically(path, PodiumFileText(podium));
+    if (!ReplaceFileAtomically(path, PodiumFileText(podium), &error))
+        return fail(std::strerror(error));
+    return true;
 }

@@ -31,10 +31,16 @@ Podium EmptyPodium();
 Podium ReadPodium(std::istream& in, bool* wholly = nullptr);
 
 // The podium of a file; a missing or unreadable file gives an empty podium.
+// Only a regular file is read: a folder, a named pipe, a device or a link to
+// one is refused at once, without waiting on it or reading it.
 // safeToReplace (when given) is false for a file that exists but cannot be
-// opened: writing the podium over it would lose scores nobody could see.
+// opened, and for anything in the file's place that is not a regular file:
+// writing the podium over it would lose what it holds.
 // wholly (when given) is false for a file that exists and was not wholly sound.
-Podium LoadPodiumFile(const std::string& path, bool* safeToReplace = nullptr, bool* wholly = nullptr);
+// reason (when given) says in a few words why the file was not read, or is
+// empty when it was.
+Podium LoadPodiumFile(const std::string& path, bool* safeToReplace = nullptr, bool* wholly = nullptr,
+                      std::string* reason = nullptr);
 
 // Where the old file is kept before a podium is written over a file that was
 // not wholly sound.
@@ -58,5 +64,8 @@ std::string PodiumFileText(const Podium& podium);
 
 // Writes the podium to the file, replacing it whole or not at all; with
 // keepOld, the old file's bytes are first kept in PodiumBackupPath(path).
-// Returns false (and leaves the old file) when it cannot be written.
-bool SavePodiumFile(const std::string& path, const Podium& podium, bool keepOld = false);
+// Returns false (and leaves the old file) when it cannot be written; reason
+// (when given) then says why: the system's text for the failure, after the
+// name of the backup or of the old file when the failure was theirs.
+bool SavePodiumFile(const std::string& path, const Podium& podium, bool keepOld = false,
+                    std::string* reason = nullptr);

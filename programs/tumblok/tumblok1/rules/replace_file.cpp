@@ -9,17 +9,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-static bool WriteAll(int fd, const std::string& bytes) {
+// 0, or the errno of the write that failed.
+static int WriteAll(int fd, const std::string& bytes) {
     size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
-            return false;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            return EIO;
         done += static_cast<size_t>(n);
     }
-    return true;
+    return 0;
 }
 
 static std::string DirectoryOf(const std::string& path) {
@@ -93,32 +96,43 @@ void RemoveStaleTemporaries(const std::string& path) {
 
 void SetReplaceStepHook(ReplaceStepHook hook) { stepHook = hook; }
 
-bool ReplaceFileAtomically(const std::string& requested, const std::string& bytes) {
+bool ReplaceFileAtomically(const std::string& requested, const std::string& bytes, int* error) {
+    int failure = 0;
     std::string path = FinalTarget(requested);
     if (path.empty())
-        return false;
-    RemoveStaleTemporaries(path);
+        failure = ELOOP;
     std::string temp = path + ".tmp" + std::to_string(::getpid());
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return false;
-
-    // The new file keeps the old one's permissions.
-    struct stat old;
-    if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode))
-        ::fchmod(fd, old.st_mode & 07777);
-
-    bool written = WriteAll(fd, bytes);
-    if (written)
-        Reached(ReplaceStep::TemporaryWritten);
-    written = written && ::fsync(fd) == 0;
-    written = (::close(fd) == 0) && written;
-    if (written)
-        Reached(ReplaceStep::TemporarySynced);
-    if (!written || std::rename(temp.c_str(), path.c_str()) != 0) {
-        ::unlink(temp.c_str());
-        return false;
+    int fd = -1;
+    if (!failure) {
+        RemoveStaleTemporaries(path);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0)
+            failure = errno;
     }
+    if (!failure) {
+        // The new file keeps the old one's permissions.
+        struct stat old;
+        if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+            ::fchmod(fd, old.st_mode & 07777);
+
+        failure = WriteAll(fd, bytes);
+        if (!failure)
+            Reached(ReplaceStep::TemporaryWritten);
+        if (!failure && ::fsync(fd) != 0)
+            failure = errno;
+        if (::close(fd) != 0 && !failure)
+            failure = errno;
+        if (!failure)
+            Reached(ReplaceStep::TemporarySynced);
+        if (!failure && std::rename(temp.c_str(), path.c_str()) != 0)
+            failure = errno;
+        if (failure)
+            ::unlink(temp.c_str());
+    }
+    if (error)
+        *error = failure;
+    if (failure)
+        return false;
     Reached(ReplaceStep::Renamed);
     SyncDirectory(DirectoryOf(path));
     return true;

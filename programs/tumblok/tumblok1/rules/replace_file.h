@@ -4,12 +4,14 @@
 
 // Writes bytes to a temporary file beside path, flushes it to the disk and
 // renames it over path. A failure at any step (no room, no permission, a
-// crash) leaves the old file as it was. Returns true on success.
+// crash) leaves the old file as it was. Returns true on success; on failure
+// *error (when given) is the errno of the step that failed (ELOOP for a loop
+// of links), and 0 on success.
 //
 // A path that is a symbolic link is written through: the file it leads to is
 // replaced and the link stays. Temporary files that earlier saves left beside
 // the file when their process died are removed first.
-bool ReplaceFileAtomically(const std::string& path, const std::string& bytes);
+bool ReplaceFileAtomically(const std::string& path, const std::string& bytes, int* error = nullptr);
 
 // The steps of a replacement, so that tests can stop the process between them.
 enum class ReplaceStep { TemporaryWritten, TemporarySynced, Renamed };

@@ -1,8 +1,6 @@
 // turtle1: runs turtle-graphics command files chosen from a menu on the console.
 #include <Vantor.h>
 
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 
 #include "arguments.h"
@@ -15,7 +13,7 @@ namespace {
 
 // Runs one command file in the window; returns false with the exit code when
 // the program must end.
-bool RunCommandFile(std::ifstream& file, int& exitCode) {
+bool RunCommandFile(std::istream& file, int& exitCode) {
     ProcedureTable procedures;  // definitions do not survive into the next file
     const std::string speed = kFileSpeed;
     ClearWindow();
@@ -46,14 +44,13 @@ int RunTurtleProgram() {
             return 0;
         }
         ClearWindow();
-        std::ifstream file(CommandFilePath(choice));
-        std::error_code ignored;
-        if (!file || std::filesystem::is_directory(CommandFilePath(choice), ignored)) {
+        const std::unique_ptr<std::istream> file = OpenCommandFile(CommandFilePath(choice));
+        if (!file) {
             std::cout << "vous vous etes trompe de nom" << std::endl;
             return 1;
         }
         int exitCode = 0;
-        if (!RunCommandFile(file, exitCode)) return exitCode;
+        if (!RunCommandFile(*file, exitCode)) return exitCode;
     }
 }
 

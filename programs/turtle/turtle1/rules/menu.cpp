@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "command_text.h"
+#include "regular_file.h"
 
 const std::vector<std::string>& MenuNames() {
     static const std::vector<std::string> names = {
@@ -35,6 +36,12 @@ int AskChoice(std::istream& in, std::ostream& out) {
 }
 
 std::string CommandFilePath(int choice) { return "Logo/" + MenuNames().at(choice) + ".txt"; }
+
+std::unique_ptr<std::istream> OpenCommandFile(const std::string& path) {
+    auto file = std::make_unique<RegularFileStream>(path);
+    if (!*file) return nullptr;
+    return file;
+}
 
 std::vector<std::string> ReadProgramText(std::istream& in, std::ostream& echo) {
     const std::string text = CommandText(in);

@@ -1,6 +1,7 @@
 // The console side of the program: the menu of command files and their text.
 #pragma once
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -17,6 +18,11 @@ int AskChoice(std::istream& in, std::ostream& out);
 
 // "Logo/<name>.txt" for an entry of the menu.
 std::string CommandFilePath(int choice);
+
+// The command file opened for reading, or nullptr when it cannot be opened or
+// is no regular file (a folder, a named pipe, a device, or a link to one is
+// refused at once, without waiting on it or reading it).
+std::unique_ptr<std::istream> OpenCommandFile(const std::string& path);
 
 // Reads a command file's lines, echoing each one as it is read. A file that ends
 // with a line break gives one last empty line. A byte-order mark at the start

@@ -1,8 +1,7 @@
 #include "words.h"
 
-#include <fstream>
-
 #include "byte_order_mark.h"
+#include "regular_file.h"
 
 Words ReadWords(std::istream& in, std::ostream& echo, int max) {
     Words words;
@@ -22,7 +21,7 @@ Words ReadWords(std::istream& in, std::ostream& echo, int max) {
 }
 
 Words ReadWords(const std::string& path, std::ostream& echo, int max) {
-    std::ifstream file(path);
+    RegularFileStream file(path);
     if (!file) {
         echo << std::endl;
         return {};

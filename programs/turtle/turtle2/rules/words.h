@@ -15,5 +15,7 @@ const int kMaxWords = 10000;
 // stops with "Le ficher est trop grand".
 Words ReadWords(std::istream& in, std::ostream& echo, int max = kMaxWords);
 
-// The same for a file; a file that cannot be opened gives an empty line and no words.
+// The same for a file; a file that cannot be opened, or is no regular file (a
+// folder, a named pipe, a device: refused without waiting on it or reading
+// it), gives an empty line and no words.
 Words ReadWords(const std::string& path, std::ostream& echo, int max = kMaxWords);

@@ -6,7 +6,7 @@
 #include "../rules/board.h"
 
 // The rows given end at the bottom row of the well (row 17); everything else is empty.
-inline Board WellFromBottom(const std::vector<std::string>& rows) {
+inline Board BoardFromBottom(const std::vector<std::string>& rows) {
     Board board;
     ClearBoard(board);
     int row = WellBottom - static_cast<int>(rows.size()) + 1;

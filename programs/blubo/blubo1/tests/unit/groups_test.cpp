@@ -48,7 +48,7 @@ TEST(Blubo1FloodCount, CountsConnectedBlobsOfOneColourOnly) {
     };
     for (const Case& c : cases) {
         Marks marks;
-        EXPECT_EQ(CountFrom(WellFromBottom(c.well), c.row, c.col, &marks), c.count) << c.what;
+        EXPECT_EQ(CountFrom(BoardFromBottom(c.well), c.row, c.col, &marks), c.count) << c.what;
         int marked = 0;
         for (unsigned char m : marks) marked += m;
         EXPECT_EQ(marked, c.count) << c.what;
@@ -56,7 +56,7 @@ TEST(Blubo1FloodCount, CountsConnectedBlobsOfOneColourOnly) {
 }
 
 TEST(Blubo1FloodCount, StaysInsideTheBoardAtItsCornersAndEdges) {
-    Board board = WellFromBottom({});
+    Board board = BoardFromBottom({});
     Cell(board, 0, 0) = 1;
     Cell(board, 0, 1) = 1;
     Cell(board, 19, 9) = 2;
@@ -85,8 +85,8 @@ TEST(Blubo1RemoveGroups, RemovesFoursCollapsesColumnsAndScoresOnePointEach) {
         {"stones under a group stay", {"..0000....", "..#######."}, {"..........", "..#######."}, 4},
     };
     for (const Case& c : cases) {
-        Board board = WellFromBottom(c.before);
-        Board opponent = WellFromBottom({});
+        Board board = BoardFromBottom(c.before);
+        Board opponent = BoardFromBottom({});
         int score = 0;
         RemoveGroups(board, score, opponent);
         EXPECT_EQ(BottomRows(board, int(c.after.size())), c.after) << c.what;
@@ -97,10 +97,10 @@ TEST(Blubo1RemoveGroups, RemovesFoursCollapsesColumnsAndScoresOnePointEach) {
 
 TEST(Blubo1RemoveGroups, TheTopCellOfACollapsedColumnBecomesEmpty) {
     // A column full from row 2 down: removing four at its foot leaves rows 2..5 empty.
-    Board board = WellFromBottom({});
+    Board board = BoardFromBottom({});
     for (int r = WellTop; r <= WellBottom; ++r) Cell(board, r, 4) = r % 2;  // alternating, no group
     for (int c = 5; c <= 7; ++c) Cell(board, 17, c) = Cell(board, 17, 4);  // a row of four at the foot
-    Board opponent = WellFromBottom({});
+    Board opponent = BoardFromBottom({});
     int score = 0;
     RemoveGroups(board, score, opponent);
     EXPECT_EQ(score, 4);
@@ -111,8 +111,8 @@ TEST(Blubo1RemoveGroups, TheTopCellOfACollapsedColumnBecomesEmpty) {
 
 TEST(Blubo1RemoveGroups, ABlobSlidingIntoTheRestOfTheScanCompletesANewGroup) {
     // Removing the four 1s lets three 0s down beside a fourth: the same call removes them too.
-    Board board = WellFromBottom({"...000....", "..11110..."});
-    Board opponent = WellFromBottom({});
+    Board board = BoardFromBottom({"...000....", "..11110..."});
+    Board opponent = BoardFromBottom({});
     int score = 0;
     RemoveGroups(board, score, opponent);
     EXPECT_EQ(CountCells(board, EmptyCell), 200);
@@ -122,8 +122,8 @@ TEST(Blubo1RemoveGroups, ABlobSlidingIntoTheRestOfTheScanCompletesANewGroup) {
 TEST(Blubo1RemoveGroups, AGroupFormedBehindTheScanWaitsForTheNextLanding) {
     // The 1s form a group whose first cell is (14, 5). Removing them lets the 2 at (13, 4)
     // down beside the three 2s, but all four lie before (14, 5) in scan order.
-    Board board = WellFromBottom({"..2.2.....", "..2231....", "....11....", ".....1....", ".........."});
-    Board opponent = WellFromBottom({});
+    Board board = BoardFromBottom({"..2.2.....", "..2231....", "....11....", ".....1....", ".........."});
+    Board opponent = BoardFromBottom({});
     int score = 0;
     RemoveGroups(board, score, opponent);
     EXPECT_EQ(score, 4);
@@ -142,8 +142,8 @@ TEST(Blubo1RemoveGroups, ASixGroupEmptiesTheWellAndRaisesTheOpponentsFloor) {
     };
     const std::vector<Case> cases = {{0, 6, 2}, {4, 10, 1}, {10, 16, 2}, {5, 11, 1}, {3, 9, 2}};
     for (const Case& c : cases) {
-        Board board = WellFromBottom({"..3.......", "..012.....", "..#######.", "..111111.."});
-        Board opponent = WellFromBottom({"....0....."});
+        Board board = BoardFromBottom({"..3.......", "..012.....", "..#######.", "..111111.."});
+        Board opponent = BoardFromBottom({"....0....."});
         int score = c.scoreBefore;
         RemoveGroups(board, score, opponent);
         EXPECT_EQ(score, c.scoreAfter) << "from " << c.scoreBefore;
@@ -165,8 +165,8 @@ TEST(Blubo1RemoveGroups, AScoreEndingInSixToNineRaisesTheOpponentsFloor) {
     // A group of four: the score goes up by 4.
     const std::vector<Case> cases = {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 0}, {12, 1}, {46, 0}};
     for (const Case& c : cases) {
-        Board board = WellFromBottom({"..2222...."});
-        Board opponent = WellFromBottom({});
+        Board board = BoardFromBottom({"..2222...."});
+        Board opponent = BoardFromBottom({});
         int score = c.scoreBefore;
         RemoveGroups(board, score, opponent);
         EXPECT_EQ(score, c.scoreBefore + 4);
@@ -176,8 +176,8 @@ TEST(Blubo1RemoveGroups, AScoreEndingInSixToNineRaisesTheOpponentsFloor) {
 
 TEST(Blubo1RemoveGroups, EveryGroupOfOneScanPunishesOnItsOwn) {
     // Two separate fours: 2 -> 6 raises once, 6 -> 10 does not.
-    Board board = WellFromBottom({"..2222....", "..........", "..3333...."});
-    Board opponent = WellFromBottom({});
+    Board board = BoardFromBottom({"..2222....", "..........", "..3333...."});
+    Board opponent = BoardFromBottom({});
     int score = 2;
     RemoveGroups(board, score, opponent);
     EXPECT_EQ(score, 10);
@@ -186,7 +186,7 @@ TEST(Blubo1RemoveGroups, EveryGroupOfOneScanPunishesOnItsOwn) {
 }
 
 TEST(Blubo1RaiseFloor, MovesTheWellUpAndFillsTheBottomWithStones) {
-    Board board = WellFromBottom({"..0.......", "..12..3..."});
+    Board board = BoardFromBottom({"..0.......", "..12..3..."});
     Cell(board, 2, 8) = 1;  // a blob in the top row of the well goes up to row 1
     RaiseFloor(board);
     EXPECT_EQ(BottomRows(board, 3), (Rows{"..0.......", "..12..3...", "..#######."}));
@@ -197,8 +197,8 @@ TEST(Blubo1RaiseFloor, MovesTheWellUpAndFillsTheBottomWithStones) {
 }
 
 TEST(Blubo1RaiseFloor, StonesAreNeverRemovedNorCounted) {
-    Board board = WellFromBottom({"..#######.", "..#######."});
-    Board opponent = WellFromBottom({});
+    Board board = BoardFromBottom({"..#######.", "..#######."});
+    Board opponent = BoardFromBottom({});
     int score = 0;
     RemoveGroups(board, score, opponent);
     DropLoneBlobs(board);
@@ -228,7 +228,7 @@ TEST(Blubo1DropLoneBlobs, LoneBlobsFallButNeverBelowRowSixteen) {
          {"..........", "..........", "...3......", "..#######."}},
     };
     for (const Case& c : cases) {
-        Board board = WellFromBottom(c.before);
+        Board board = BoardFromBottom(c.before);
         DropLoneBlobs(board);
         EXPECT_EQ(BottomRows(board, int(c.after.size())), c.after) << c.what;
     }
@@ -236,8 +236,8 @@ TEST(Blubo1DropLoneBlobs, LoneBlobsFallButNeverBelowRowSixteen) {
 
 TEST(Blubo1DropLoneBlobs, ABlobLeftAloneByARemovalFallsAtTheLanding) {
     // The 1 hangs on the side of a column of four 0s; the column goes and the 1 is alone.
-    Board board = WellFromBottom({".....01...", ".....0....", ".....0....", ".....0...."});
-    Board opponent = WellFromBottom({});
+    Board board = BoardFromBottom({".....01...", ".....0....", ".....0....", ".....0...."});
+    Board opponent = BoardFromBottom({});
     int score = 0;
     RemoveGroups(board, score, opponent);
     EXPECT_EQ(Cell(board, 14, 6), 1);
@@ -246,7 +246,7 @@ TEST(Blubo1DropLoneBlobs, ABlobLeftAloneByARemovalFallsAtTheLanding) {
 }
 
 TEST(Blubo1DropLoneBlobs, StaysInsideTheBoardAtItsCorners) {
-    Board board = WellFromBottom({});
+    Board board = BoardFromBottom({});
     Cell(board, 19, 9) = 1;
     Cell(board, 0, 0) = 2;
     DropLoneBlobs(board);

@@ -30,7 +30,7 @@ TEST(Blubo1CheckLoss, AnythingInTheTopRowOfTheWellLosesWithOneMessage) {
     };
     for (int player : {1, 2}) {
         for (const Case& c : cases) {
-            Board board = WellFromBottom({"..0123012."});
+            Board board = BoardFromBottom({"..0123012."});
             for (int col : c.topRowColumns) Cell(board, WellTop, col) = c.value;
             Cell(board, WellTop + 1, 5) = 2;  // the row below the top never loses
             std::vector<Shown> shown;

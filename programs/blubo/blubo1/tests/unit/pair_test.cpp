@@ -46,7 +46,7 @@ TEST(Blubo1NewPair, StandsInColumnFiveWithTheSecondBlobAboveThePivot) {
         EXPECT_EQ(p.cells[k], expected) << "cell " << k;
     }
     Board board;
-    StorePair(board = WellFromBottom({}), p);
+    StorePair(board = BoardFromBottom({}), p);
     EXPECT_EQ(Cell(board, 1, 5), 2);
     EXPECT_EQ(Cell(board, 2, 5), 3);
     EXPECT_EQ(CountCells(board, EmptyCell), 198);
@@ -107,7 +107,7 @@ TEST(Blubo1TryKey, MovesAreJudgedOneRowLowerAndRefusedAtWallsBlobsAndTheFloor) {
         {"player 2 ignores the left arrow", {}, MakePair(5, 5, 1), CodeLeftArrow, 2, true, 5, 1},
     };
     for (const Case& c : cases) {
-        Board board = WellFromBottom(c.well);
+        Board board = BoardFromBottom(c.well);
         Pair p = c.pair;
         bool accepted = TryKey(board, p, c.key, c.player, NoDrawing);
         EXPECT_EQ(accepted, c.accepted) << c.what;
@@ -132,7 +132,7 @@ TEST(Blubo1DropPair, LeavesThePairOneRowAboveItsRestShowingEachRow) {
         {"on a floor of stones", {"##########"}, MakePair(4, 2, 3), 16},
     };
     for (const Case& c : cases) {
-        Board board = WellFromBottom(c.well);
+        Board board = BoardFromBottom(c.well);
         Pair p = c.pair;
         std::vector<int> shownRows;
         bool accepted = TryKey(board, p, CodeDownArrow, 1, [&](const Pair& at) { shownRows.push_back(at.row); });
@@ -148,7 +148,7 @@ TEST(Blubo1DropPair, LeavesThePairOneRowAboveItsRestShowingEachRow) {
 }
 
 TEST(Blubo1DropPair, DoesNothingWhenThePairCannotFallTwoRows) {
-    Board board = WellFromBottom({".....0...."});
+    Board board = BoardFromBottom({".....0...."});
     Pair p = MakePair(5, 15, 1);
     int shown = 0;
     DropPair(board, p, [&](const Pair&) { ++shown; });
@@ -173,14 +173,14 @@ TEST(Blubo1PairCanFall, StopsOnBlobsStonesAndTheBottomRow) {
         {"stone two rows below", {"..#######."}, MakePair(5, 15, 1), true, false},
     };
     for (const Case& c : cases) {
-        Board board = WellFromBottom(c.well);
+        Board board = BoardFromBottom(c.well);
         EXPECT_EQ(PairCanFall(board, c.pair), c.canFall) << c.what;
         EXPECT_EQ(PairCanFallTwo(board, c.pair), c.canFallTwo) << c.what;
     }
 }
 
 TEST(Blubo1StorePair, WritesBothBlobsWhereTheyStand) {
-    Board board = WellFromBottom({"..........", ".....3...."});
+    Board board = BoardFromBottom({"..........", ".....3...."});
     StorePair(board, MakePair(4, 16, 5, 1, 2));
     EXPECT_EQ(BottomRows(board, 2), (std::vector<std::string>{"....12....", ".....3...."}));
 }

@@ -5,7 +5,7 @@
 #include <vector>
 #include "grid.h"
 
-inline BlobGrid GridFromBottom(const std::vector<std::string>& rows) {
+inline BlobGrid BoardFromBottom(const std::vector<std::string>& rows) {
     BlobGrid grid;
     int row = GridRows - static_cast<int>(rows.size());
     for (const std::string& text : rows) {

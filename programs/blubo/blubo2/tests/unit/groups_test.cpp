@@ -19,7 +19,7 @@ public:
 }  // namespace
 
 TEST(Blubo2Gravity, EveryBlobComesDownOntoTheBlobOrFloorBelow) {
-    BlobGrid grid = GridFromBottom({"1.....", "...2..", "1.3...", "......", "..4..5"});
+    BlobGrid grid = BoardFromBottom({"1.....", "...2..", "1.3...", "......", "..4..5"});
     ApplyGravity(grid);
     EXPECT_EQ(BottomRows(grid, 5), (Rows{"......", "......", "......", "1.3...", "1.42.5"}));
 }
@@ -43,7 +43,7 @@ TEST(Blubo2FloodCount, ReachesFourExactlyForGroupsOfFourOrMore) {
         {"a corner of the board", {"55....", "5....."}, 0, 11, 3, 4},
     };
     for (const Case& c : cases) {
-        BlobGrid grid = GridFromBottom(c.well);
+        BlobGrid grid = BoardFromBottom(c.well);
         int count = FloodCount(grid, c.col, c.row);
         EXPECT_GE(count, c.atLeast) << c.what;
         EXPECT_LT(count, c.below) << c.what;
@@ -70,8 +70,8 @@ TEST(Blubo2RemoveGroups, RemovesNewGroupsOfFourAndScoresEveryChangedCell) {
          {"55....", "1111.."}, {"......", "55...."}, 50 * 6},
     };
     for (const Case& c : cases) {
-        BlobGrid turnCopy = GridFromBottom(c.turnCopy);
-        BlobGrid board = GridFromBottom(c.board);
+        BlobGrid turnCopy = BoardFromBottom(c.turnCopy);
+        BlobGrid board = BoardFromBottom(c.board);
         int score = 0;
         CountingWatcher watcher;
         RemoveGroups(turnCopy, board, score, watcher);
@@ -86,8 +86,8 @@ TEST(Blubo2RemoveGroups, AGroupFormedAheadOfTheScanGoesInTheSameTurnButNotOneBeh
     // fours go, the 2s above come down and make a new group of four in the
     // bottom row, where the scan has not yet looked: it goes too.
     {
-        BlobGrid turnCopy = GridFromBottom({"2.....", "222...", "..11.."});
-        BlobGrid board = GridFromBottom({"2.....", "222...", "1111.."});
+        BlobGrid turnCopy = BoardFromBottom({"2.....", "222...", "..11.."});
+        BlobGrid board = BoardFromBottom({"2.....", "222...", "1111.."});
         int score = 0;
         CountingWatcher watcher;
         RemoveGroups(turnCopy, board, score, watcher);
@@ -98,8 +98,8 @@ TEST(Blubo2RemoveGroups, AGroupFormedAheadOfTheScanGoesInTheSameTurnButNotOneBeh
     // the cells of the bottom row they fill, and the blobs above were there
     // before the turn, so they stay for now.
     {
-        BlobGrid turnCopy = GridFromBottom({"2.....", "222...", "11...."});
-        BlobGrid board = GridFromBottom({"2.....", "222...", "1111.."});
+        BlobGrid turnCopy = BoardFromBottom({"2.....", "222...", "11...."});
+        BlobGrid board = BoardFromBottom({"2.....", "222...", "1111.."});
         int score = 0;
         CountingWatcher watcher;
         RemoveGroups(turnCopy, board, score, watcher);

@@ -55,14 +55,14 @@ TEST(Blubo2Keys, MovesAndTurnsAreTakenBackAtWallsBottomAndBlobs) {
         {"other keys do nothing", {}, MakePair(2, 5, 3, 5), 65, MakePair(2, 5, 3, 5)},
     };
     for (const Case& c : cases) {
-        BlobGrid board = GridFromBottom(c.well);
+        BlobGrid board = BoardFromBottom(c.well);
         Pair pair = c.pair;
         bool landed = false;
         TryKey(pair, board, landed, c.key);
         EXPECT_TRUE(SameCells(pair, c.expected))
             << c.what << ": got (" << pair.x1 << "," << pair.y1 << ") (" << pair.x2 << "," << pair.y2 << ")";
         EXPECT_FALSE(landed) << c.what;
-        EXPECT_EQ(CountBlobs(board), CountBlobs(GridFromBottom(c.well))) << c.what;
+        EXPECT_EQ(CountBlobs(board), CountBlobs(BoardFromBottom(c.well))) << c.what;
     }
 }
 
@@ -90,7 +90,7 @@ TEST(Blubo2FallOrLand, FallsOneRowOrWritesThePairWhereItStands) {
          {"..12..", "...5.."}},
     };
     for (const Case& c : cases) {
-        BlobGrid board = GridFromBottom(c.well);
+        BlobGrid board = BoardFromBottom(c.well);
         Pair pair = c.pair;
         bool landed = false;
         FallOrLand(pair, board, landed);
@@ -117,7 +117,7 @@ TEST(Blubo2Spawn, TheGameGoesOnWhileBothSpawnCellsAreEmpty) {
 }
 
 TEST(Blubo2FallOrLand, APairLandedAcrossAStepSplitsWhenTheBoardSettles) {
-    BlobGrid board = GridFromBottom({"......", "......", "...5.."});
+    BlobGrid board = BoardFromBottom({"......", "......", "...5.."});
     Pair pair{2, 9, 3, 9, 1, 2};
     bool landed = false;
     FallOrLand(pair, board, landed);

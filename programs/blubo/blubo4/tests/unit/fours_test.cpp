@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <vector>
 #include "fours.h"
-#include "grid_text.h"
+#include "board_text.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ struct Landing {
 
 void Check(const std::vector<Landing>& cases) {
     for (const Landing& c : cases) {
-        Grid grid = GridFromBottom(c.before);
+        Grid grid = BoardFromBottom(c.before);
         int score = 0;
         FoursWatcher quiet;
         ScoreLanding(grid, c.a, c.b, score, quiet);
@@ -30,14 +30,14 @@ void Check(const std::vector<Landing>& cases) {
 }  // namespace
 
 TEST(Blubo4SameNeighbours, TakesRightLeftBelowAboveAndNoMoreThanThree) {
-    Grid grid = GridFromBottom({".....1.", "....111", ".....1."});
+    Grid grid = BoardFromBottom({".....1.", "....111", ".....1."});
     CellAt slots[3];
     ASSERT_EQ(SameNeighbours(grid, {5, 13}, slots), 3);
     EXPECT_EQ(slots[0].col, 6);  // right
     EXPECT_EQ(slots[1].col, 4);  // left
     EXPECT_EQ(slots[2].row, 14);  // below; the one above is left out
     // The last cell of a row and the first of the next are no neighbours.
-    Grid edges = GridFromBottom({"......2", "2......"});
+    Grid edges = BoardFromBottom({"......2", "2......"});
     EXPECT_EQ(SameNeighbours(edges, {6, 13}, slots), 0);
     EXPECT_EQ(SameNeighbours(edges, {0, 14}, slots), 0);
 }
@@ -46,7 +46,7 @@ TEST(Blubo4FindFour, TakesTheFourCellsAsTheSearchFindsThem) {
     // The start cell has two neighbours of its colour, above and below; the
     // one below has three, so the four are those three and the one above,
     // which touches none of them: the start cell itself stays.
-    Grid grid = GridFromBottom({"..1....", "..1....", ".111...", "......."});
+    Grid grid = BoardFromBottom({"..1....", "..1....", ".111...", "......."});
     CellAt four[4];
     ASSERT_TRUE(FindFour(grid, {2, 12}, four));
     const CellAt expected[4] = {{3, 13}, {1, 13}, {2, 13}, {2, 11}};
@@ -54,8 +54,8 @@ TEST(Blubo4FindFour, TakesTheFourCellsAsTheSearchFindsThem) {
         EXPECT_EQ(four[k].col, expected[k].col) << k;
         EXPECT_EQ(four[k].row, expected[k].row) << k;
     }
-    EXPECT_FALSE(FindFour(GridFromBottom({"111...."}), {0, 14}, four));
-    EXPECT_FALSE(FindFour(GridFromBottom({"111...."}), {1, 14}, four));
+    EXPECT_FALSE(FindFour(BoardFromBottom({"111...."}), {0, 14}, four));
+    EXPECT_FALSE(FindFour(BoardFromBottom({"111...."}), {1, 14}, four));
 }
 
 TEST(Blubo4Landing, GroupsOfFourNextToThePairGoForAHundred) {
@@ -80,12 +80,12 @@ TEST(Blubo4Landing, BlobsComingDownIntoTheGapMakeAnotherFourForTheBonus) {
 }
 
 TEST(Blubo4Landing, BlobsSettleDownTheirColumnAndColumnsCloseOverRemovedCells) {
-    Grid grid = GridFromBottom({"..1....", ".......", "......."});
+    Grid grid = BoardFromBottom({"..1....", ".......", "......."});
     FoursWatcher quiet;
     SettleColumn(grid, {2, 12}, quiet);
     EXPECT_EQ(BottomRows(grid, 3), (Rows{".......", ".......", "..1...."}));
 
-    Grid column = GridFromBottom({"3......", ".......", "2......", "......."});
+    Grid column = BoardFromBottom({"3......", ".......", "2......", "......."});
     CollapseAbove(column, 0, 14, quiet);
     EXPECT_EQ(BottomRows(column, 4), (Rows{".......", "3......", ".......", "2......"}));
     CollapseAbove(column, 2, 14, quiet);  // nothing above: nothing moves

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 #include <vector>
-#include "grid_text.h"
+#include "board_text.h"
 #include "pair.h"
 
 namespace {
@@ -62,7 +62,7 @@ TEST(Blubo4Moves, SidewaysMovesStopAtTheWallsAndAtRestingBlobs) {
         {"M onto a resting blob beside the lower blob", {"....1.."}, 3, 14, 3, 13, +1, false},
     };
     for (const Case& c : cases) {
-        Grid grid = GridFromBottom(c.well);
+        Grid grid = BoardFromBottom(c.well);
         Pair pair = Placed(grid, c.x1, c.y1, c.x2, c.y2);
         Grid before = grid;
         EXPECT_EQ(MoveSideways(grid, pair, c.delta), c.moves) << c.what;
@@ -104,7 +104,7 @@ TEST(Blubo4Moves, TurnsGoRoundTheFirstBlobAndAreRefusedOffTheGridOrOntoBlobs) {
         {"O down onto the bottom row's blob", {"...3..."}, true, 3, 13, 4, 13, false, 4, 13},
     };
     for (const Case& c : cases) {
-        Grid grid = GridFromBottom(c.well);
+        Grid grid = BoardFromBottom(c.well);
         Pair pair = Placed(grid, c.x1, c.y1, c.x2, c.y2);
         int blobs = CountBlobs(grid);
         EXPECT_EQ(c.turnO ? TurnO(grid, pair) : TurnL(grid, pair), c.turns) << c.what;
@@ -131,7 +131,7 @@ TEST(Blubo4Fall, UprightAndLyingPairsFallUntilTheyRest) {
         {"lying on the bottom row", {}, 2, 14, 3, 14, false},
     };
     for (const Case& c : cases) {
-        Grid grid = GridFromBottom(c.well);
+        Grid grid = BoardFromBottom(c.well);
         Pair pair = Placed(grid, c.x1, c.y1, c.x2, c.y2);
         EXPECT_EQ(PairCanFall(grid, pair), c.falls) << c.what;
     }
@@ -145,14 +145,14 @@ TEST(Blubo4Fall, UprightAndLyingPairsFallUntilTheyRest) {
 
 TEST(Blubo4Fall, AFastDropTakesBothBlobsDownTheirColumns) {
     {
-        Grid grid = GridFromBottom({"...4..."});
+        Grid grid = BoardFromBottom({"...4..."});
         Pair pair = Placed(grid, 3, 0, 3, 1);
         FastDrop(grid, pair);
         EXPECT_TRUE(At(pair, 3, 12, 3, 13));
         EXPECT_EQ(BottomRows(grid, 3), (Rows{"...1...", "...2...", "...4..."}));
     }
     {
-        Grid grid = GridFromBottom({"..4....", "..4...."});
+        Grid grid = BoardFromBottom({"..4....", "..4...."});
         Pair pair = Placed(grid, 2, 3, 3, 3);
         FastDrop(grid, pair);
         EXPECT_TRUE(At(pair, 2, 12, 3, 14));

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 #include <vector>
-#include "field_text.h"
+#include "board_text.h"
 #include "pair.h"
 
 namespace {
@@ -68,7 +68,7 @@ TEST(Blubo6Keys, AKeyIsTakenOnlyWhereThePairFitsAndCanStillFall) {
         {"other keys", {}, At(2, 4), At(2, 5), 32, true},
     };
     for (const Case& c : cases) {
-        Field field = FieldFromBottom(c.well);
+        Field field = BoardFromBottom(c.well);
         Blob d = c.a, e = c.b;
         ApplyKey(d, e, c.key);
         EXPECT_EQ(KeyAccepted(d, e, field), c.accepted) << c.what;
@@ -76,7 +76,7 @@ TEST(Blubo6Keys, AKeyIsTakenOnlyWhereThePairFitsAndCanStillFall) {
 }
 
 TEST(Blubo6Fall, TheFloorAndBlobsStopTheFallAndRowTwelveHasNoCellBelow) {
-    Field field = FieldFromBottom({"..4..."});
+    Field field = BoardFromBottom({"..4..."});
     EXPECT_TRUE(BlobCanFall(At(2, 9), field));
     EXPECT_FALSE(BlobCanFall(At(2, 10), field));
     EXPECT_FALSE(BlobCanFall(At(3, 11), field));  // on the floor
@@ -100,7 +100,7 @@ TEST(Blubo6Landing, UprightPairsStandLyingPairsSplitDownTheirColumns) {
          At(1, 8, 2), {"......", ".2....", ".3....", ".31..."}},
     };
     for (const Case& c : cases) {
-        Field field = FieldFromBottom(c.well);
+        Field field = BoardFromBottom(c.well);
         Blob a = c.a, b = c.b;
         FieldWatcher quiet;
         LandPair(a, b, field, quiet);
@@ -112,7 +112,7 @@ TEST(Blubo6Landing, ThePairEnteringOverAFullColumnTakesTheTopBlobsCell) {
     // Column 2 is full up to row 2: the first fall step puts b onto its top blob
     // and the pair is stored there; row 1 is taken and no pair comes after it.
     Rows full(10, "..3...");
-    Field field = FieldFromBottom(full);
+    Field field = BoardFromBottom(full);
     EXPECT_TRUE(SpawnCellFree(field));
     Blob a = At(2, 0, 1), b = At(2, 1, 4);
     MovePairDown(a, b);
@@ -139,6 +139,6 @@ TEST(Blubo6End, TheGameGoesOnBelowAHundredWhileTheEntryIsFree) {
     EXPECT_STREQ(ResultText(100), "Vous avez gagne");
     EXPECT_STREQ(ResultText(104), "Vous avez gagne");
     EXPECT_STREQ(ResultText(99), "Vous avez perdu");
-    field = FieldFromBottom(std::vector<std::string>(11, "..3..."));
+    field = BoardFromBottom(std::vector<std::string>(11, "..3..."));
     EXPECT_FALSE(GameGoesOn(field, 0));
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 #include <vector>
-#include "field_text.h"
+#include "board_text.h"
 #include "resolve.h"
 
 namespace {
@@ -31,7 +31,7 @@ TEST(Blubo6Resolve, GroupsOfFourOrMoreGoAndAddTheirSize) {
         {"other colours stay and come down", {"2.....", "1111.3"}, {"......", "2....3"}, 4},
     };
     for (const Case& c : cases) {
-        Field field = FieldFromBottom(c.before);
+        Field field = BoardFromBottom(c.before);
         int score = Resolve(field);
         EXPECT_EQ(BottomRows(field, static_cast<int>(c.after.size())), c.after) << c.what;
         EXPECT_EQ(score, c.score) << c.what;
@@ -39,7 +39,7 @@ TEST(Blubo6Resolve, GroupsOfFourOrMoreGoAndAddTheirSize) {
 }
 
 TEST(Blubo6Resolve, AGravityPassMovesEachStackDownOneRow) {
-    Field field = FieldFromBottom({"1.....", "2.....", "......", "......", "3....."});
+    Field field = BoardFromBottom({"1.....", "2.....", "......", "......", "3....."});
     FieldWatcher quiet;
     ApplyGravity(field, quiet);
     EXPECT_EQ(BottomRows(field, 5), (Rows{"......", "1.....", "2.....", "......", "3....."}));
@@ -49,7 +49,7 @@ TEST(Blubo6Resolve, AGroupFormedDuringThePassesGoesBeforeTheOtherBlobsHaveLanded
     // The 4s go at once; the 5 and the 1 above them come down a row per pass.
     // After the fifth pass the 1 lies beside three 1s: that search takes them,
     // while the 5 still hangs one row up.
-    Field field = FieldFromBottom({"5.....", "1.....", "......", "4.....", "4.....", "4.....", "4111.."});
+    Field field = BoardFromBottom({"5.....", "1.....", "......", "4.....", "4.....", "4.....", "4111.."});
     int score = 0;
     FieldWatcher quiet;
     RemoveGroups(field, score, quiet);
@@ -66,7 +66,7 @@ TEST(Blubo6Resolve, BlobsAboveALateGroupAreLeftHangingAfterTheTwelvePasses) {
     // The 1 at the top needs eleven passes to reach the bottom row, where it
     // makes a group with three 1s; the 5 standing on them then has two empty
     // rows below it and only the twelfth pass left: it stays hanging.
-    Field field = FieldFromBottom({"1.....", "......", "......", "......", "......", "......", "......", "......",
+    Field field = BoardFromBottom({"1.....", "......", "......", "......", "......", "......", "......", "......",
                                    "......", "..5...", "..1...", ".11..."});
     int score = 0;
     FieldWatcher quiet;

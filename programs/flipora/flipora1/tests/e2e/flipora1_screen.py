@@ -2,13 +2,11 @@
 shared by its end-to-end tests."""
 import os
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from vantor_e2e import XSession, run_dir  # noqa: E402,F401
+from vantor_e2e import (BLACK, BLUE, CYAN, MAGENTA, RED, WHITE, XSession, cpu_used_over, ink,  # noqa: E402,F401
+                        run_dir)
 
-WHITE, BLACK, BLUE = (255, 255, 255), (0, 0, 0), (0, 0, 255)
-CYAN, MAGENTA, RED = (0, 255, 255), (255, 0, 255), (255, 0, 0)
 REFUSED = "Couillon tu peux pas jouer"
 DIRECTIONS = ((1, 0), (0, 1), (-1, 0), (0, -1), (1, 1), (1, -1), (-1, -1), (-1, 1))
 
@@ -29,6 +27,12 @@ def read_board(shot, origin):
     return ["".join(read_square(shot, origin, x, y) for x in range(8)) for y in range(8)]
 
 
+def wait_screen(x, origin, expected, timeout=10):
+    """Waits until the board shows the expected rows (see Model.expected_screen)."""
+    return x.wait_until(lambda s: read_board(s, origin) == expected, timeout=timeout,
+                        what="board %r" % (expected,))
+
+
 def start_flipora1(x):
     prog = x.start(os.path.join(run_dir(), "flipora1"), cwd=run_dir())
     wid = x.wait_window("^Vantor$")
@@ -41,22 +45,6 @@ def start_flipora1(x):
 def click_square(x, origin, sx, sy, button=1):
     cx, cy = centre(sx, sy)
     x.click(origin[0] + cx, origin[1] + cy, button)
-
-
-def ink(shot, origin, left, top, width, height, colour):
-    return shot.count(origin[0] + left, origin[1] + top, width, height, colour)
-
-
-def cpu_seconds(pid):
-    with open("/proc/%d/stat" % pid) as f:
-        fields = f.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
-
-
-def cpu_used_over(pid, seconds):
-    before = cpu_seconds(pid)
-    time.sleep(seconds)
-    return cpu_seconds(pid) - before
 
 
 class Model:

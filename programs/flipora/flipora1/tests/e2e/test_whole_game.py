@@ -5,13 +5,8 @@ without using the processor, and its close box ends it with exit code 0."""
 import time
 
 from flipora1_screen import (BLACK, CYAN, MAGENTA, RED, REFUSED, Model, XSession, click_square, cpu_used_over,
-                             ink, read_board, start_flipora1)
+                             ink, read_board, start_flipora1, wait_screen)
 from vantor_e2e import main_guard
-
-
-def wait_screen(x, origin, expected, timeout=10):
-    return x.wait_until(lambda s: read_board(s, origin) == expected, timeout=timeout,
-                        what="board %r" % (expected,))
 
 
 def refused_lines(prog):

@@ -111,13 +111,13 @@ TEST(Flipora1Scores, ResultsOfAFullBoard) {
     const Case cases[] = {
         {{"OOOOOOOO", "OOOOOOOO", "OOOOOOOO", "OOOOOOOO", "OXXXXXXX", "XXXXXXXX", "XXXXXXXX", "XXXXXXXX"},
          "counts 33-31",
-         "message Les blancs ont gagné !"},
+         "result Les blancs ont gagné !"},
         {{"OOOOOOOO", "OOOOOOOO", "OOOOOOOO", "OOOOOOOO", "XXXXXXXX", "XXXXXXXX", "XXXXXXXX", "XXXXXXXX"},
          "counts 32-32",
-         "message Match nul !"},
+         "result Match nul !"},
         {{"OOOOOOOO", "OOOOOOOO", "OOOOOOOO", "XXXXXXXX", "XXXXXXXX", "XXXXXXXX", "XXXXXXXX", "XXXXXXXX"},
          "counts 24-40",
-         "message Les noirs ont gagné !"},
+         "result Les noirs ont gagné !"},
     };
     for (const Case& c : cases) {
         RecordingView view;
@@ -135,24 +135,24 @@ TEST(Flipora1Scores, ResultsOfAFullBoard) {
     EXPECT_EQ(view.log, (Lines{"counts 2-2"}));
 }
 
-// The last move leaves nobody a square: the result is written once, nothing
-// is written over it, and the loop asks for no more presses.
+// The last move leaves nobody a square: the result is written once, in place
+// of the pass message before it, nothing is written over it, and the loop asks
+// for no more presses.
 TEST(Flipora1End, TheGameIsOverOnce) {
     struct Case {
         const char* what;
         const char* rows[8];
-        Lines messages;
+        const char* pass;
+        const char* result;
         const char* counts;
     };
     const Case cases[] = {
         {"a hole is left",
          {"XXXXXXXX", "XXXXXXXX", "XXXXXXXX", "XXXXXXXX", "XXXXXXXX", "XXXXXXXX", "XXXXXXXX", "OXXXXX.."},
-         {"message Les noirs passent !", "message Les noirs ont gagné !"},
-         "counts 7-56"},
+         "message Les noirs passent !", "result Les noirs ont gagné !", "counts 7-56"},
         {"the board fills up",
          {"OOOOOOOO", "OOOOOOOO", "OOOOOOOO", "OOOOOOOO", "XXXXXXXX", "XXXXXXXX", "XXXXXXXX", "OXXXXXX."},
-         {"message Les noirs passent !", "message Les blancs ont gagné !"},
-         "counts 46-18"},
+         "message Les noirs passent !", "result Les blancs ont gagné !", "counts 46-18"},
     };
     for (const Case& c : cases) {
         RecordingView view;
@@ -161,13 +161,14 @@ TEST(Flipora1End, TheGameIsOverOnce) {
         view.PressSquare(c.what[0] == 'a' ? 6 : 7, 7);
         game.TwoPlayerLoop();
         EXPECT_TRUE(view.presses.empty()) << c.what;
-        EXPECT_EQ(view.Lines("message"), c.messages) << c.what;
+        EXPECT_EQ(view.Lines("message"), (Lines{c.pass})) << c.what;
+        EXPECT_EQ(view.Lines("result"), (Lines{c.result})) << c.what;
         EXPECT_EQ(view.Lines("counts"), (Lines{c.counts})) << c.what;
-        EXPECT_EQ(view.log.back(), c.messages.back()) << c.what;
+        EXPECT_EQ(view.log.back(), c.result) << c.what;
         EXPECT_TRUE(game.IsOver());
         EXPECT_EQ(game.PlayTurn(BlackDisc), TurnResult::GameOver);
         EXPECT_EQ(game.PlayTurn(WhiteDisc), TurnResult::GameOver);
-        EXPECT_EQ(view.log.back(), c.messages.back()) << c.what;
+        EXPECT_EQ(view.log.back(), c.result) << c.what;
     }
 }
 

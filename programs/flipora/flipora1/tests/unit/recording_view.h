@@ -23,6 +23,7 @@ public:
     void EraseHint(int x, int y) override { ++erasedHints; }
     void ShowCounts(int w, int b) override { Log("counts " + std::to_string(w) + "-" + std::to_string(b)); }
     void ShowMessage(const char* text) override { Log(std::string("message ") + text); }
+    void ShowResult(const char* text) override { Log(std::string("result ") + text); }
     void RefusePress() override { Log("refused"); }
     int WaitPress(int& px, int& py) override {
         // A game waiting for a press the test did not plan is a test fault.

@@ -3,7 +3,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from vantor_e2e import XSession, run_dir  # noqa: E402,F401
+from vantor_e2e import XSession, ink, run_dir  # noqa: E402,F401
 
 INTRO_BACKGROUND = (0, 96, 48)
 SQUARE_GREEN = (0, 128, 64)
@@ -50,11 +50,6 @@ def start_flipora2(x):
 
 def click_window(x, origin, point):
     x.click(origin[0] + point[0], origin[1] + point[1])
-
-
-def ink_in(shot, origin, left, top, width, height):
-    """Number of black pixels of text in a rectangle of the window."""
-    return shot.count(origin[0] + left, origin[1] + top, width, height, (0, 0, 0))
 
 
 def can_move(board, me):

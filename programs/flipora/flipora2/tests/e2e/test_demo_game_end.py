@@ -1,6 +1,6 @@
 """The computer plays both sides to the end: the result is written on the
 right, one click ends the program with exit code 1."""
-from flipora2_screen import (XSession, ZONE_DEMO, can_move, click_window, count, ink_in, read_board,
+from flipora2_screen import (XSession, ZONE_DEMO, can_move, click_window, count, ink, read_board,
                              start_flipora2)
 from vantor_e2e import main_guard
 
@@ -10,7 +10,7 @@ def test():
         prog, origin = start_flipora2(x)
         click_window(x, origin, ZONE_DEMO)
         # The result's first line at (528, 352).
-        shot = x.wait_until(lambda s: ink_in(s, origin, 528, 352, 84, 18) > 20, timeout=90,
+        shot = x.wait_until(lambda s: ink(s, origin, 528, 352, 84, 18) > 20, timeout=90,
                             what="the result of the game")
         assert prog.running(), "the program must wait for a click after the result"
         board = read_board(shot, origin)
@@ -18,7 +18,7 @@ def test():
         black, white = count(board, "X"), count(board, "O")
         assert not can_move(board, "X") and not can_move(board, "O"), "ended while a side could move: %r" % board
         if black != white:
-            assert ink_in(shot, origin, 528, 372, 84, 18) > 20, "the winner's second line is missing"
+            assert ink(shot, origin, 528, 372, 84, 18) > 20, "the winner's second line is missing"
         click_window(x, origin, (300, 300))
         code = prog.wait_exit(timeout=10)
         assert code == 1, "exit code %r" % code

@@ -2,12 +2,11 @@
 its end-to-end tests."""
 import os
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from vantor_e2e import XSession, run_dir  # noqa: E402,F401
+from vantor_e2e import (BLACK, BLUE, GREEN, RED, WHITE, XSession, cpu_used_over, ink,  # noqa: E402,F401
+                        run_dir)
 
-WHITE, BLACK, GREEN, BLUE, RED = (255, 255, 255), (0, 0, 0), (0, 255, 0), (0, 0, 255), (255, 0, 0)
 OPENING_LINES = ["nombre de joueurs", "Tape 0 si tu es une tortue et 1 si tu es un lievre",
                  "Niveau facile    : tape 1", "Niveau moyen     : tape 2", "Niveau difficile : tape 3",
                  "Tape 1 si tu veux les pions blancs", "Tape 2 si tu veux les pions noirs", "Tape ton Prenom"]
@@ -66,19 +65,3 @@ def start_flipora3(x):
 def click_square(x, origin, sx, sy):
     px, py = centre(sx, sy)
     x.click(origin[0] + px, origin[1] + py)
-
-
-def ink(shot, origin, left, top, width, height, colour):
-    return shot.count(origin[0] + left, origin[1] + top, width, height, colour)
-
-
-def cpu_seconds(pid):
-    with open("/proc/%d/stat" % pid) as f:
-        fields = f.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
-
-
-def cpu_used_over(pid, seconds):
-    before = cpu_seconds(pid)
-    time.sleep(seconds)
-    return cpu_seconds(pid) - before

@@ -2,12 +2,10 @@
 its end-to-end tests."""
 import os
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from vantor_e2e import XSession, run_dir  # noqa: E402,F401
+from vantor_e2e import BLACK, GREEN, RED, WHITE, XSession, cpu_used_over, run_dir  # noqa: E402,F401
 
-WHITE, BLACK, GREEN, RED = (255, 255, 255), (0, 0, 0), (0, 255, 0), (255, 0, 0)
 STEPS = ((-1, 1), (0, 1), (1, 1), (1, 0), (1, -1), (0, -1), (-1, -1), (-1, 0))
 HINTS_BUTTON = (550, 425)
 
@@ -84,15 +82,3 @@ def click(x, origin, point):
 
 def click_square(x, origin, sx, sy):
     click(x, origin, centre(sx, sy))
-
-
-def cpu_seconds(pid):
-    with open("/proc/%d/stat" % pid) as f:
-        fields = f.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
-
-
-def cpu_used_over(pid, seconds):
-    before = cpu_seconds(pid)
-    time.sleep(seconds)
-    return cpu_seconds(pid) - before

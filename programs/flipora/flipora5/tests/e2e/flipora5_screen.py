@@ -2,12 +2,11 @@
 its end-to-end tests."""
 import os
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from vantor_e2e import XSession, run_dir  # noqa: E402,F401
+from vantor_e2e import (BLACK, GREEN, RED, WHITE, XSession, cpu_used_over, ink,  # noqa: E402,F401
+                        run_dir)
 
-WHITE, BLACK, GREEN, RED = (255, 255, 255), (0, 0, 0), (0, 255, 0), (255, 0, 0)
 DIRECTIONS = ((-1, 1), (0, 1), (1, 1), (1, 0), (1, -1), (0, -1), (-1, -1), (-1, 0))
 
 
@@ -65,19 +64,3 @@ def start_flipora5(x):
 def click_square(x, origin, row, col):
     px, py = centre(row, col)
     x.click(origin[0] + px, origin[1] + py)
-
-
-def ink(shot, origin, left, top, width, height, colour):
-    return shot.count(origin[0] + left, origin[1] + top, width, height, colour)
-
-
-def cpu_seconds(pid):
-    with open("/proc/%d/stat" % pid) as f:
-        fields = f.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
-
-
-def cpu_used_over(pid, seconds):
-    before = cpu_seconds(pid)
-    time.sleep(seconds)
-    return cpu_seconds(pid) - before

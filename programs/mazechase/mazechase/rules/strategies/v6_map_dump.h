@@ -9,6 +9,10 @@ namespace v6 {
 // Replaces the file with 16 lines (y = 0..15), each holding for x = 0..20 the
 // value in decimal followed by five spaces. The file is named relative to the
 // dump folder (the current directory unless a test chose another).
+// The file is replaced whole (a new file renamed over the name), so it never
+// shows a dump cut short, and a link of that name is replaced, not written
+// through. A dump that cannot be written is said in one line on standard
+// error, with the reason, the first time only; the game goes on without it.
 void WriteMapDump(const char* fileName, const Grid& map);
 
 // "" is the current directory; otherwise a folder name ending in '/'.

@@ -1,6 +1,6 @@
-"""metro1 where things go wrong: no network file, an arrival that cannot be
-reached, a logo that does not load, stations off the map. Each gives a clear
-message or a sound picture, and no crash."""
+"""metro1 where things go wrong: no network file or a folder in its place, an
+arrival that cannot be reached, a logo that does not load, stations off the
+map. Each gives a clear message or a sound picture, and no crash."""
 
 import os
 import subprocess
@@ -23,12 +23,15 @@ FIXTURE = "\r\n".join([
 
 
 def test_missing_network_file():
-    with tempfile.TemporaryDirectory() as empty:
-        r = subprocess.run([METRO1], cwd=empty, capture_output=True, text=True, timeout=20,
-                           env=dict(os.environ, DISPLAY=""))
-    assert r.returncode == 1, r
-    assert r.stdout.startswith("echec\n"), r.stdout
-    assert "Aucune station lue dans metrographQA.txt" in r.stdout, r.stdout
+    # No file, then a folder in its place: the same lines and the same exit, no abort.
+    for make in (lambda path: None, os.mkdir):
+        with tempfile.TemporaryDirectory() as work:
+            make(os.path.join(work, "metrographQA.txt"))
+            r = subprocess.run([METRO1], cwd=work, capture_output=True, text=True, timeout=20,
+                               env=dict(os.environ, DISPLAY=""))
+        assert r.returncode == 1, r
+        assert r.stdout.startswith("echec\n"), r.stdout
+        assert "Aucune station lue dans metrographQA.txt" in r.stdout, r.stdout
 
 
 def test_unreachable_arrival_without_logo():

@@ -1,5 +1,5 @@
-"""metro2 without its file, with too many stations, and with a station that
-no train reaches, in a file written with Windows line ends."""
+"""metro2 without its file, with no station or too many in it, and with a
+station that no train reaches, in a file written with Windows line ends."""
 
 import os
 import subprocess
@@ -31,6 +31,11 @@ def test_without_a_usable_file():
     with tempfile.TemporaryDirectory() as work:
         r = run_headless(work)
         assert (r.returncode, r.stdout, r.stderr) == (1, "", "Impossible d'ouvrir metrographQB.txt\n"), r
+        with open(os.path.join(work, "metrographQB.txt"), "w") as f:
+            f.write("# rien\n\n1:Est:Incomplet:1:1\n")
+        r = run_headless(work)
+        assert (r.returncode, r.stdout, r.stderr) == (
+            1, "Aucune station lue dans metrographQB.txt: rien a chercher\n", ""), r
         with open(os.path.join(work, "metrographQB.txt"), "w") as f:
             for i in range(518):
                 f.write("1:Est:S%d:%d:300:5h30:0h40\n" % (i, 30 + i))

@@ -1,5 +1,5 @@
-"""metro4 without its file, and with a station no train reaches in a file
-written with Windows line ends."""
+"""metro4 without its file, with too many stations, and with a station no
+train reaches in a file written with Windows line ends."""
 
 import os
 import subprocess
@@ -23,10 +23,28 @@ FIXTURE = "\r\n".join([
 ]) + "\r\n"
 
 
-def test():
+def run_headless(work):
+    return subprocess.run([METRO4], cwd=work, capture_output=True, text=True, timeout=20,
+                          env=dict(os.environ, DISPLAY=""))
+
+
+def test_too_many_stations():
+    # 100000 lines, 99000 stations: refused at once in one line, where the
+    # link cells of so many stations would take hundreds of gigabytes.
     with tempfile.TemporaryDirectory() as work:
-        r = subprocess.run([METRO4], cwd=work, capture_output=True, text=True, timeout=20,
-                           env=dict(os.environ, DISPLAY=""))
+        with open(os.path.join(work, "donnees_test2.txt"), "w") as f:
+            for line in range(1000):
+                f.write("#### ligne %d\n" % line)
+                for k in range(99):
+                    f.write("%d:Est:S%d_%d:%d:%d:5h30:0h40\n" % (line, line, k, 30 + k, 100 + line % 500))
+        r = run_headless(work)
+        assert (r.returncode, r.stdout, r.stderr) == (1, "", "Plus de 1000 stations dans donnees_test2.txt\n"), r
+
+
+def test():
+    test_too_many_stations()
+    with tempfile.TemporaryDirectory() as work:
+        r = run_headless(work)
         assert (r.returncode, r.stdout) == (1, "Aucune station lue dans donnees_test2.txt: rien a chercher\n"), r
 
         path = os.path.join(work, "donnees_test2.txt")

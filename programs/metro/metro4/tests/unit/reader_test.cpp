@@ -86,3 +86,19 @@ TEST(Metro4Reader, MoreThanTheOldLimitsGrow) {
     EXPECT_EQ(net.names.size(), 120u);
     EXPECT_EQ(net.CellOf("A", "B").labelCount, 120);
 }
+
+TEST(Metro4Reader, ReadingStopsAtTheFirstStationBeyondTheTable) {
+    // Every other record names the first station again: only new names count.
+    struct Case { int stations; int read; };
+    const Case cases[] = {{kStationCapacity, kStationCapacity},
+                          {kStationCapacity + 1, kStationCapacity + 1},
+                          {5000, kStationCapacity + 1}};
+    for (const Case& c : cases) {
+        std::string text;
+        for (int i = 0; i < c.stations; i++) text += "1:E:S" + std::to_string(i) + ":1:1\n1:E:S0:1:1\n";
+        std::istringstream file(text);
+        std::vector<StationRecord> records = ReadRecords(file);
+        ASSERT_EQ(static_cast<int>(records.size()), c.read) << c.stations;
+        EXPECT_EQ(records.back().nom, "S" + std::to_string(c.read - 1)) << c.stations;
+    }
+}

@@ -1,5 +1,5 @@
-"""metro5 without its file, with too many stations, and with a station no
-train reaches in a file written with Windows line ends."""
+"""metro5 without its file, with no station or too many in it, and with a
+station no train reaches in a file written with Windows line ends."""
 
 import os
 import tempfile
@@ -32,18 +32,19 @@ def end(x, prog, ox, oy):
 
 def test():
     with tempfile.TemporaryDirectory() as work, XSession() as x:
-        # No file: "erreur", empty slots, clicks give slot 0 named "zero".
-        prog = x.start(METRO5, cwd=work)
-        prog.wait_output(r"^erreur\nCliquez point de depart\n")
-        ox, oy = x.canvas_origin(x.wait_window("^Vantor$"))
-        x.click(ox + 100, oy + 100)
-        prog.wait_output(r"Cliquez point d'arrivee \n")
-        time.sleep(0.8)
-        x.click(ox + 200, oy + 200)
-        prog.wait_output(r"0\n0\n \nerreurvotre chemin...\nzero\nzero\ncliquez pour recommencer")
-        end(x, prog, ox, oy)
-
+        # No file, then a file without a station: nothing to search, said in
+        # one line, and no click asked for a route.
         path = os.path.join(work, "metrographQD.txt")
+        for before in ("erreur\n", ""):
+            prog = x.start(METRO5, cwd=work)
+            prog.wait_output(r"cliquez pour recommencer")
+            assert prog.stdout() == (before + "Aucune station lue dans metrographQD.txt: rien a chercher\n"
+                                     "cliquez pour recommencer (clic droit pour arreter)\n"), prog.stdout()
+            ox, oy = x.canvas_origin(x.wait_window("^Vantor$"))
+            end(x, prog, ox, oy)
+            with open(path, "w") as f:
+                f.write("# rien\n\n1:Est:Incomplet\n")
+
         with open(path, "w", newline="") as f:
             f.write(FIXTURE)
         prog = x.start(METRO5, cwd=work)

@@ -34,6 +34,8 @@ TEST(Metro5Network, SlotsInNameOrderAndEmptyOnesAfter) {
     EXPECT_FALSE(IsPlaced(s[0]));
     EXPECT_EQ(WindowX(s[2]), 450);
     EXPECT_EQ(WindowY(s[2]), 450);
+    EXPECT_EQ(l.net->count, 3);   // the file's stations, not the slots
+    EXPECT_EQ(Loaded("# rien\n\n2:N:Cite\n").net->count, 0);
 }
 
 TEST(Metro5Network, RunsLinkOneWayAndAPairOfTwoRunsClears) {

@@ -5,21 +5,10 @@ import os
 import re
 import tempfile
 
-from vantor_e2e import XSession, run_dir, main_guard
-from tumblok_screen import BLUE, MAGENTA, WHITE, cell_pixel, well_cells
+from vantor_e2e import XSession, main_guard
+from tumblok_screen import BLUE, MAGENTA, WHITE, cell_pixel, end_with_click, play_to_the_end, well_cells
 
 PODIUM_LINE = r"{title}{name}  Score:(\d+)   Niveau:(\d+)   Lignes:(\d+)\n"
-
-
-def play_to_the_end(x, cwd, answers, close_input=False):
-    """Starts the game with these console answers and lets it run until it asks for a name."""
-    prog = x.start(run_dir() + "/tumblok1", cwd=cwd, stdin="")
-    prog.send(answers)
-    if close_input:
-        prog.close_stdin()
-    wid = x.wait_window("^Vantor$")
-    origin = x.canvas_origin(wid)
-    return prog, wid, origin
 
 
 def blue_pixels(shot, origin, top):
@@ -39,13 +28,6 @@ def check_farewell_screen(x, origin):
     assert shot.pixel(ox + 10, oy + 300) == BLUE and shot.pixel(ox + 230, oy + 300) == BLUE  # the walls
     assert blue_pixels(shot, origin, 140) > 50, "no thanks at (23, 140)"
     return shot
-
-
-def end_with_click(x, prog, origin):
-    prog.wait_output(r"Please click to terminate Vantor")
-    ox, oy = origin
-    x.click(ox + 300, oy + 350)
-    assert prog.wait_exit(timeout=10) == 0
 
 
 def read(path):

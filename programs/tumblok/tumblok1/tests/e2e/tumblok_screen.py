@@ -1,4 +1,7 @@
-"""Reading tumblok1's window from a screenshot: the well's cells and the falling piece."""
+"""Starting and ending tumblok1, and reading its window from a screenshot: the
+well's cells and the falling piece."""
+
+from vantor_e2e import run_dir
 
 WHITE, BLUE, MAGENTA = (255, 255, 255), (0, 0, 255), (255, 0, 255)
 
@@ -69,3 +72,21 @@ def preview_colour(shot, origin):
             if colour != WHITE:
                 return colour
     return None
+
+
+def play_to_the_end(x, cwd, answers, close_input=False):
+    """Starts the game with these console answers and lets it run until it asks for a name."""
+    prog = x.start(run_dir() + "/tumblok1", cwd=cwd, stdin="")
+    prog.send(answers)
+    if close_input:
+        prog.close_stdin()
+    wid = x.wait_window("^Vantor$")
+    origin = x.canvas_origin(wid)
+    return prog, wid, origin
+
+
+def end_with_click(x, prog, origin):
+    prog.wait_output(r"Please click to terminate Vantor")
+    ox, oy = origin
+    x.click(ox + 300, oy + 350)
+    assert prog.wait_exit(timeout=10) == 0

@@ -5,7 +5,7 @@ in the same window with its panel at 0, N ends, and a click gives exit code 0.""
 import time
 
 from vantor_e2e import XSession, run_dir, main_guard
-from tumblok2_screen import (BLUE, GREEN, RED, WHITE, black_pixels, cells_of, panel, well_cells)
+from tumblok2_screen import (BLUE, GREEN, RED, WHITE, cells_of, ink, panel, well_cells)
 
 
 def play_until_the_end(x, wid, origin, timeout=80):
@@ -24,16 +24,16 @@ def play_until_the_end(x, wid, origin, timeout=80):
 
 def check_end_screens(x, origin):
     # The counts: "GAME OVER" and five values on a white well.
-    shot = x.wait_until(lambda s: black_pixels(s, origin, 50, 80, 100, 18) > 30, timeout=5,
+    shot = x.wait_until(lambda s: ink(s, origin, 50, 80, 100, 18) > 30, timeout=5,
                         what="GAME OVER")
     assert set(well_cells(shot, origin).values()) <= {WHITE, (0, 0, 0)}
     for top in (140, 180, 220, 260, 300):
-        assert black_pixels(shot, origin, 40, top, 80, 18) > 20, "no label at %d" % top
-        assert black_pixels(shot, origin, 60, top + 20, 40, 18) > 5, "no value at %d" % (top + 20)
+        assert ink(shot, origin, 40, top, 80, 18) > 20, "no label at %d" % top
+        assert ink(shot, origin, 60, top + 20, 40, 18) > 5, "no value at %d" % (top + 20)
     # 1.8 s later, the question alone.
-    shot = x.wait_until(lambda s: black_pixels(s, origin, 40, 80, 120, 18) == 0
-                        and black_pixels(s, origin, 40, 210, 120, 18) > 30, timeout=4, what="CONTINUE ?")
-    assert black_pixels(shot, origin, 0, 0, 178, 205) == 0
+    shot = x.wait_until(lambda s: ink(s, origin, 40, 80, 120, 18) == 0
+                        and ink(s, origin, 40, 210, 120, 18) > 30, timeout=4, what="CONTINUE ?")
+    assert ink(shot, origin, 0, 0, 178, 205) == 0
 
 
 def test():
@@ -53,7 +53,7 @@ def test():
 
         # O: a new game, the well empty, the panel at 0 again.
         x.key("o", wid=wid)
-        shot = x.wait_until(lambda s: black_pixels(s, origin, 40, 210, 120, 18) == 0
+        shot = x.wait_until(lambda s: ink(s, origin, 40, 210, 120, 18) == 0
                             and RED in well_cells(s, origin).values(), timeout=8, what="a new game")
         assert not cells_of(shot, origin, BLUE)
         assert panel(shot, origin) == fresh_panel

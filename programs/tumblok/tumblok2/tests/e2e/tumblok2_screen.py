@@ -1,8 +1,8 @@
 """Reading tumblok2's window from a screenshot, and the means the tests share."""
-import os
 import time
 
-WHITE, BLUE, RED, GREEN, BLACK = (255, 255, 255), (0, 0, 255), (255, 0, 0), (0, 255, 0), (0, 0, 0)
+from vantor_e2e import BLACK, BLUE, GREEN, RED, WHITE, cpu_seconds, ink  # noqa: F401
+
 COLUMNS, ROWS = 9, 20
 
 
@@ -53,13 +53,3 @@ def panel(shot, origin):
     return shot.region(ox + 190, oy + 160, 100, 100)
 
 
-def black_pixels(shot, origin, left, top, width, height):
-    ox, oy = origin
-    return shot.count(ox + left, oy + top, width, height, BLACK)
-
-
-def cpu_seconds(pid):
-    """User and system time of the process so far, all threads included."""
-    with open("/proc/%d/stat" % pid) as f:
-        fields = f.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")

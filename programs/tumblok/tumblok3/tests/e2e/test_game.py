@@ -5,7 +5,7 @@ fits: "GAME OVER" shows beside the well and a click ends with exit code 0."""
 import time
 
 from vantor_e2e import XSession, run_dir, main_guard
-from tumblok3_screen import (black_pixels, coloured_cells, normalised, piece_in_empty_well,
+from tumblok3_screen import (coloured_cells, ink, normalised, piece_in_empty_well,
                              turned_counter_clockwise)
 
 
@@ -61,7 +61,7 @@ def test():
             assert time.time() - t0 < 50, "the game did not end"
             x.key("w", wid=wid, delay_ms=0)
             time.sleep(0.05)
-        shot = x.wait_until(lambda s: black_pixels(s, origin, 350, 200, 100, 18) > 30, timeout=3,
+        shot = x.wait_until(lambda s: ink(s, origin, 350, 200, 100, 18) > 30, timeout=3,
                             what="GAME OVER")
         settled = coloured_cells(shot, origin)
         assert any(r <= 2 for (r, _) in settled), "the stack does not reach the top"

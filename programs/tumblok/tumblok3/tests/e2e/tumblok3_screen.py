@@ -1,7 +1,7 @@
 """Reading tumblok3's window from a screenshot."""
 import time
 
-WHITE, BLACK = (255, 255, 255), (0, 0, 0)
+from vantor_e2e import BLACK, WHITE, ink  # noqa: F401
 
 
 def cell_pixel(origin, row, column):
@@ -28,11 +28,6 @@ def normalised(cells):
 def turned_counter_clockwise(cells):
     """The cells turned a quarter counter-clockwise on the screen, up to where they lie."""
     return normalised({(-c, r) for (r, c) in cells})
-
-
-def black_pixels(shot, origin, left, top, width, height):
-    ox, oy = origin
-    return shot.count(ox + left, oy + top, width, height, BLACK)
 
 
 def piece_in_empty_well(x, origin, timeout=5):

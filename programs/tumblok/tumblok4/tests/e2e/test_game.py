@@ -6,7 +6,7 @@ code 0."""
 import time
 
 from vantor_e2e import XSession, run_dir, main_guard
-from tumblok4_screen import (BLACK, BLUE, RED, WHITE, cells_of, count_colour, falling_piece, normalised,
+from tumblok4_screen import (BLACK, BLUE, RED, WHITE, cells_of, falling_piece, ink, normalised,
                              shifted, turned_counter_clockwise)
 
 
@@ -35,7 +35,7 @@ def test():
         cells = cells_of(shot, origin, BLACK)
         rows = {r for r, _ in cells}
         assert 0 in rows and rows <= {0, 1} and all(5 <= c <= 8 for _, c in cells), cells
-        assert count_colour(shot, origin, 300, 160, 100, 18, BLACK) > 20, "no score"
+        assert ink(shot, origin, 300, 160, 100, 18, BLACK) > 20, "no score"
         assert not cells_of(shot, origin, BLUE)
         ox, oy = origin
         assert shot.pixel(ox + 10, oy + 200) == BLUE and shot.pixel(ox + 230, oy + 390) == BLUE  # wall, floor
@@ -64,11 +64,11 @@ def test():
             assert time.time() - t0 < 50, "the game did not end"
             x.key(*(["Down"] * 20), wid=wid, delay_ms=5)
             time.sleep(0.3)
-        shot = x.wait_until(lambda s: count_colour(s, origin, 80, 160, 80, 18, BLACK) > 20, timeout=3,
+        shot = x.wait_until(lambda s: ink(s, origin, 80, 160, 80, 18, BLACK) > 20, timeout=3,
                             what="Game over!")
-        assert count_colour(shot, origin, 0, 0, 240, 400, RED) > 0.9 * 240 * 400
-        assert not count_colour(shot, origin, 0, 0, 240, 400, BLUE)
-        assert count_colour(shot, origin, 240, 0, 240, 400, WHITE) > 0.9 * 240 * 400
+        assert ink(shot, origin, 0, 0, 240, 400, RED) > 0.9 * 240 * 400
+        assert not ink(shot, origin, 0, 0, 240, 400, BLUE)
+        assert ink(shot, origin, 240, 0, 240, 400, WHITE) > 0.9 * 240 * 400
         print("played to the end in %.1f s" % (time.time() - t0))
         x.click(ox + 300, oy + 300)
         assert prog.wait_exit(timeout=10) == 0

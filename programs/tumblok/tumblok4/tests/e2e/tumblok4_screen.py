@@ -1,7 +1,7 @@
 """Reading tumblok4's window from a screenshot."""
 import time
 
-WHITE, BLACK, BLUE, RED = (255, 255, 255), (0, 0, 0), (0, 0, 255), (255, 0, 0)
+from vantor_e2e import BLACK, BLUE, RED, WHITE, ink  # noqa: F401
 
 
 def cell_pixel(origin, row, column):
@@ -42,8 +42,3 @@ def normalised(cells):
 
 def turned_counter_clockwise(cells):
     return normalised({(-c, r) for (r, c) in cells})
-
-
-def count_colour(shot, origin, left, top, width, height, colour):
-    ox, oy = origin
-    return shot.count(ox + left, oy + top, width, height, colour)

@@ -2,6 +2,8 @@
 window, a pause waits for a real click, the menu comes back, and the last entry
 ends the program with exit code 1. A second run stops on a wrong line with exit
 code 0 after showing that a square drawn twice in xor mode has vanished.
+A named pipe or a folder in a command file's place ends the program at once
+with exit code 1, as a missing file does.
 
 Each run works in its own directory with the generated heading pictures and a
 Logo/ folder written by the test, so the expected drawing is known exactly.
@@ -134,7 +136,25 @@ def end_of_input_ends_the_program(x):
         shutil.rmtree(work, ignore_errors=True)
 
 
+def pipe_or_folder_ends_like_a_missing_file(x):
+    """A named pipe in the chosen file's place ends the program at once, as a
+    missing file does (it used to block it); so does a folder."""
+    for make in (os.mkfifo, os.mkdir):
+        work = make_workdir({})
+        try:
+            make(os.path.join(work, "Logo", "carres.txt"))
+            prog, win, ox, oy = start(x, work)
+            prog.send("18\n")
+            code = prog.wait_exit(timeout=10)
+            assert code == 1, code
+            assert prog.stdout().endswith("?: vous vous etes trompe de nom\n"), prog.stdout()[-200:]
+        finally:
+            shutil.rmtree(work, ignore_errors=True)
+
+
 def test():
+    with XSession() as x:
+        pipe_or_folder_ends_like_a_missing_file(x)
     with XSession() as x:
         draw_then_pause_then_menu_then_quit(x)
     with XSession() as x:

@@ -11,6 +11,9 @@ with exit code 0.
 Second run, with the project's own square file and no picture file: the
 square is drawn with the plain stand-in picture and no error line on the
 console, and closing the input ends the program with exit code 0.
+
+Third run: a named pipe and a folder where command files go read as missing
+files, and the menu comes back each time.
 """
 import os
 import shutil
@@ -18,9 +21,8 @@ import subprocess
 import tempfile
 import time
 
-from vantor_e2e import XSession, main_guard, run_dir
+from vantor_e2e import BLACK, BLUE, RED, WHITE, XSession, cpu_used_over, main_guard, run_dir
 
-WHITE, RED, BLUE, BLACK = (255, 255, 255), (255, 0, 0), (0, 0, 255), (0, 0, 0)
 SIZE = 700
 PICTURE_SIZE = 64
 
@@ -65,12 +67,6 @@ def invitation_shown(x, ox, oy, timeout=10):
     """Waits for the red invitation to choose a file, written at (100, 10)."""
     return x.wait_until(lambda s: s.count(ox + 100, oy + 10, 250, 14, RED) > 50, timeout=timeout,
                         what="red invitation")
-
-
-def cpu_ticks(pid):
-    with open("/proc/%d/stat" % pid) as f:
-        fields = f.read().rsplit(")", 1)[1].split()
-    return int(fields[11]) + int(fields[12])
 
 
 def line_picture_menu_error_and_quit(x):
@@ -132,9 +128,7 @@ def line_picture_menu_error_and_quit(x):
         prog.wait_output(r"Please click to terminate Vantor", timeout=10)
         time.sleep(0.3)
         assert prog.running()
-        ticks = cpu_ticks(prog.proc.pid)
-        time.sleep(1.0)
-        assert cpu_ticks(prog.proc.pid) - ticks <= 20, "busy while waiting for the click"
+        assert cpu_used_over(prog.proc.pid, 1.0) <= 0.2, "busy while waiting for the click"
         x.click(ox + 600, oy + 600)
         assert prog.wait_exit(timeout=10) == 0
         assert "Erreur" not in prog.stdout().split("FOO")[0]
@@ -167,11 +161,31 @@ def project_square_with_stand_in_then_end_of_input(x):
         shutil.rmtree(work, ignore_errors=True)
 
 
+def pipe_and_folder_read_as_missing_files(x):
+    """A named pipe and a folder in command files' places read as missing files
+    do: an empty line, the end of the drawing and the menu again (the pipe used
+    to block the program)."""
+    work = make_workdir({})
+    try:
+        os.mkfifo(os.path.join(work, "Logo3", "1cercle.txt"))
+        os.mkdir(os.path.join(work, "Logo3", "carre.txt"))
+        prog, win, ox, oy = start(x, work)
+        for choice, done in (("0", 1), ("1", 2), ("2", 3)):   # cercles.txt is missing
+            prog.send(choice + "\n")
+            prog.wait_output(r"(\?: \n\nFIN DE DESSIN\nChoisissez votre fichier:\n(.*\n){13}){%d}" % done, timeout=10)
+        prog.close_stdin()
+        assert prog.wait_exit(timeout=10) == 0
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
 def test():
     with XSession() as x:
         line_picture_menu_error_and_quit(x)
     with XSession() as x:
         project_square_with_stand_in_then_end_of_input(x)
+    with XSession() as x:
+        pipe_and_folder_read_as_missing_files(x)
 
 
 main_guard(test)

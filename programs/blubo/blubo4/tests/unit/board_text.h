@@ -5,7 +5,7 @@
 #include <vector>
 #include "grid.h"
 
-inline Grid GridFromBottom(const std::vector<std::string>& rows) {
+inline Grid BoardFromBottom(const std::vector<std::string>& rows) {
     Grid grid;
     int row = GridRows - static_cast<int>(rows.size());
     for (const std::string& text : rows) {

@@ -5,7 +5,7 @@
 #include <vector>
 #include "field.h"
 
-inline Field FieldFromBottom(const std::vector<std::string>& rows) {
+inline Field BoardFromBottom(const std::vector<std::string>& rows) {
     Field field;
     int row = FloorRow - static_cast<int>(rows.size());
     for (const std::string& text : rows) {

@@ -1,0 +1,68 @@
+#include "regular_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+RegularFileBuffer::RegularFileBuffer(const std::string& path) {
+    // O_NONBLOCK: opening a named pipe returns at once instead of waiting for
+    // a writer (on a regular file it changes nothing). O_NOCTTY: a terminal
+    // named here never becomes the program's controlling terminal.
+    fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat info;
+    if (fd_ < 0 || ::fstat(fd_, &info) != 0) {
+        refusal_ = FileRefusal::CannotOpen;
+        openError_ = errno;
+    } else if (!S_ISREG(info.st_mode)) {
+        refusal_ = S_ISDIR(info.st_mode) ? FileRefusal::Folder : FileRefusal::NotAFile;
+    }
+    if (refusal_ != FileRefusal::None && fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    setg(bytes_, bytes_, bytes_);
+}
+
+RegularFileBuffer::~RegularFileBuffer() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+RegularFileBuffer::int_type RegularFileBuffer::underflow() {
+    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+    if (fd_ < 0) return traits_type::eof();
+    ssize_t count;
+    do {
+        count = ::read(fd_, bytes_, sizeof bytes_);
+    } while (count < 0 && errno == EINTR);
+    // A read error ends the text as the end of the file does.
+    if (count <= 0) return traits_type::eof();
+    setg(bytes_, bytes_, bytes_ + count);
+    return traits_type::to_int_type(*gptr());
+}
+
+RegularFileBuffer::pos_type RegularFileBuffer::seekoff(off_type offset, std::ios::seekdir from,
+                                                       std::ios::openmode which) {
+    if (fd_ < 0 || !(which & std::ios::in)) return pos_type(off_type(-1));
+    int whence = SEEK_SET;
+    if (from == std::ios::cur) {
+        whence = SEEK_CUR;
+        offset -= egptr() - gptr();  // the descriptor is ahead by the bytes read but not yet taken
+    } else if (from == std::ios::end) {
+        whence = SEEK_END;
+    }
+    const off_t at = ::lseek(fd_, offset, whence);
+    if (at < 0) return pos_type(off_type(-1));
+    setg(bytes_, bytes_, bytes_);
+    return pos_type(off_type(at));
+}
+
+RegularFileBuffer::pos_type RegularFileBuffer::seekpos(pos_type position, std::ios::openmode which) {
+    return seekoff(off_type(position), std::ios::beg, which);
+}
+
+RegularFileStream::RegularFileStream(const std::string& path) : std::istream(nullptr), buffer_(path) {
+    rdbuf(&buffer_);
+    if (buffer_.Refusal() != FileRefusal::None) setstate(std::ios::failbit);
+}

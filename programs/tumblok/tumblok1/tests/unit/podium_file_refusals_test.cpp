@@ -1,0 +1,125 @@
+// What stands in the podium file's place without being a regular file: it is
+// refused at once (a named pipe used to hang the game at its end, a link to
+// /dev/zero to read until memory ran out), the game starts from an empty
+// podium, and only nothing at all may be replaced by a new file. And a podium
+// that cannot be saved says why.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "podium.h"
+#include "scratch_dir.h"
+#include "special_files.h"
+
+namespace {
+
+const char* const ThreeGames = "900 5 50 Alice 500 3 30 Bob 100 1 10 Carl";
+
+std::string Loaded(const std::string& path) {
+    bool safe = true, wholly = false;
+    std::string reason = "untouched";
+    Podium podium = LoadPodiumFile(path, &safe, &wholly, &reason);
+    return PodiumFileText(podium) + " | " + (safe ? "replaceable" : "kept") + " | " + reason;
+}
+
+std::string Saved(const std::string& path, bool keepOld) {
+    Podium podium = EmptyPodium();
+    EnterPodium(podium, 1, PodiumEntry{1000, 7, 12, "Zoe"});
+    std::string reason = "untouched";
+    return SavePodiumFile(path, podium, keepOld, &reason) ? "saved" : "not saved: " + reason;
+}
+
+std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+}  // namespace
+
+TEST(Tumblok1PodiumRefusals, AnythingButARegularFileIsReadAsNoPodiumAtOnce) {
+    special_files::Folder folder(ThreeGames);
+    const std::string empty = "0 0 0 - 0 0 0 - 0 0 0 -";
+    const std::string notAFile = "ce n'est pas un fichier ordinaire";
+    struct Expected { const char* what; std::string loaded; };
+    const Expected expected[] = {
+        {"a folder", empty + " | kept | " + std::strerror(EISDIR)},
+        // Nothing at all: a new file may take its place, as for a missing one.
+        {"a dangling link", empty + " | replaceable | " + std::strerror(ENOENT)},
+        {"a looping link", empty + " | replaceable | " + std::strerror(ELOOP)},
+        {"a named pipe", empty + " | kept | " + notAFile},
+        {"a link to /dev/zero", empty + " | kept | " + notAFile},
+        {"an unreadable file", empty + " | kept | " + std::strerror(EACCES)},
+    };
+    const auto cases = folder.Cases();
+    ASSERT_EQ(cases.size(), sizeof expected / sizeof expected[0]);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        ASSERT_EQ(cases[i].what, expected[i].what);
+        EXPECT_EQ(special_files::ReadInChild([&] { return Loaded(cases[i].path); }, cases[i].asOtherUser),
+                  expected[i].loaded)
+            << cases[i].what;
+    }
+    // A regular file next to them reads as it is, with no reason given.
+    std::ofstream(folder.Path("regular")) << ThreeGames;
+    EXPECT_EQ(Loaded(folder.Path("regular")), std::string(ThreeGames) + " | replaceable | ");
+    unlink(folder.Path("regular").c_str());
+}
+
+// "Impossible d'enregistrer le podium dans hiscore.txt" is followed by these
+// reasons; what stood in place is left as it was, and nothing is left beside it.
+TEST(Tumblok1PodiumRefusals, ASaveThatFailsSaysWhy) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& dir)> make;
+        bool keepOld;      // the old file is kept as .bak first, as for a damaged one
+        bool asOtherUser;  // root writes in any folder: the save is then made by another user
+        std::string said;
+        std::vector<std::string> entries;
+    };
+    const std::string notSaved = "not saved: ";
+    const auto oldFile = [](const std::string& dir) { std::ofstream(dir + "/hiscore.txt") << ThreeGames; };
+    const Case cases[] = {
+        {"hiscore.txt is a folder", [](const std::string& dir) { mkdir((dir + "/hiscore.txt").c_str(), 0755); },
+         false, false, notSaved + std::strerror(EISDIR), {"hiscore.txt"}},
+        {"a loop of links", [](const std::string& dir) { symlink("hiscore.txt", (dir + "/hiscore.txt").c_str()); },
+         false, false, notSaved + std::strerror(ELOOP), {"hiscore.txt"}},
+        {"a folder the player may not write in",
+         [&](const std::string& dir) {
+             oldFile(dir);
+             chmod(dir.c_str(), 0555);
+         },
+         false, true, notSaved + std::strerror(EACCES), {"hiscore.txt"}},
+        {"hiscore.txt.bak is a folder",
+         [&](const std::string& dir) {
+             oldFile(dir);
+             mkdir((dir + "/hiscore.txt.bak").c_str(), 0755);
+         },
+         true, false, notSaved + "hiscore.txt.bak: " + std::strerror(EISDIR), {"hiscore.txt", "hiscore.txt.bak"}},
+    };
+    for (const Case& c : cases) {
+        ScratchDir dir;
+        const std::string path = dir.path + "/hiscore.txt";
+        c.make(dir.path);
+        std::string said = special_files::ReadInChild([&] { return Saved(path, c.keepOld); }, c.asOtherUser);
+        const size_t folder = said.find(dir.path + "/");
+        if (folder != std::string::npos)
+            said.erase(folder, dir.path.size() + 1);
+        EXPECT_EQ(said, c.said) << c.what;
+        chmod(dir.path.c_str(), 0700);
+        struct stat info;
+        if (lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+            EXPECT_EQ(Bytes(path), ThreeGames) << c.what;
+        }
+        EXPECT_EQ(dir.Entries(), c.entries) << c.what;
+    }
+}
