@@ -5,21 +5,7 @@ in the same window with its panel at 0, N ends, and a click gives exit code 0.""
 import time
 
 from vantor_e2e import XSession, run_dir, main_guard
-from tumblok2_screen import (BLUE, GREEN, RED, WHITE, cells_of, ink, panel, well_cells)
-
-
-def play_until_the_end(x, wid, origin, timeout=80):
-    """Presses down until the well turns green; returns the number of pieces seen settled."""
-    deadline = time.time() + timeout
-    settled = 0
-    while time.time() < deadline:
-        x.key(*(["Down"] * 22), wid=wid, delay_ms=4)
-        time.sleep(0.25)
-        shot = x.screenshot()
-        if GREEN in well_cells(shot, origin).values():
-            return settled
-        settled = max(settled, len(cells_of(shot, origin, BLUE)) // 4)
-    raise AssertionError("the game did not end")
+from tumblok2_screen import (BLUE, RED, WHITE, cells_of, ink, panel, play_until_the_end, well_cells)
 
 
 def check_end_screens(x, origin):

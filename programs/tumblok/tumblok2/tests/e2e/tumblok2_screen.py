@@ -53,3 +53,17 @@ def panel(shot, origin):
     return shot.region(ox + 190, oy + 160, 100, 100)
 
 
+
+
+def play_until_the_end(x, wid, origin, timeout=80):
+    """Presses down until the well turns green; returns the number of pieces seen settled."""
+    deadline = time.time() + timeout
+    settled = 0
+    while time.time() < deadline:
+        x.key(*(["Down"] * 22), wid=wid, delay_ms=4)
+        time.sleep(0.25)
+        shot = x.screenshot()
+        if GREEN in well_cells(shot, origin).values():
+            return settled
+        settled = max(settled, len(cells_of(shot, origin, BLUE)) // 4)
+    raise AssertionError("the game did not end")
