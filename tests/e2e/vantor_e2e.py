@@ -85,6 +85,19 @@ def cpu_used_over(pid, seconds):
     return cpu_seconds(pid) - before
 
 
+def lowest_cpu_share(pid, seconds=3.0, tries=3, enough=0.0):
+    """A waiting process's share of a core over `seconds` of wall time. Other
+    processes on the machine can only add to a sample: the lowest of up to
+    `tries` samples is kept, stopping at the first below `enough`."""
+    best = None
+    for _ in range(tries):
+        share = cpu_used_over(pid, seconds) / seconds
+        best = share if best is None else min(best, share)
+        if best < enough:
+            break
+    return best
+
+
 class Program:
     """A program started under the test's X server; its output is collected as it comes."""
 

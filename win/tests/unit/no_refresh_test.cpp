@@ -9,14 +9,29 @@
 #include "core/state.h"
 #include "vantor/draw2d.h"
 
-TEST(NoRefresh, DrawingsAreGatheredIntoOneRectanglePerPage) {
+namespace {
+
+// One window of one page, current, set up by hand.
+class NoRefresh : public ::testing::Test {
+protected:
+    void Open(int w, int h) {
+        win.size = IntPoint2(w, h);
+        win.pages.resize(1);
+        win.pages[0].pixels.reset(new PixelBuffer(w, h));
+        State().initialized = true;
+        State().current = &win;
+    }
+    void TearDown() override {
+        State().current = nullptr;
+        State().initialized = false;
+    }
     WindowRecord win;
-    win.size = IntPoint2(200, 200);
-    win.pages.resize(1);
-    win.pages[0].pixels.reset(new PixelBuffer(200, 200));
-    LibraryState& st = State();
-    st.initialized = true;
-    st.current = &win;
+};
+
+}  // namespace
+
+TEST_F(NoRefresh, DrawingsAreGatheredIntoOneRectanglePerPage) {
+    Open(200, 200);
 
     NoRefreshBegin();
     FillRect(0, 0, 10, 10, Red);
@@ -32,20 +47,11 @@ TEST(NoRefresh, DrawingsAreGatheredIntoOneRectanglePerPage) {
     EXPECT_EQ(AdjustNoRefreshDepth(2), 2);
     EXPECT_EQ(AdjustNoRefreshDepth(-3), 2);  // "Cannot NoRefreshPop : Empty Stack"
     EXPECT_EQ(AdjustNoRefreshDepth(0), 0);
-
-    st.current = nullptr;
-    st.initialized = false;
 }
 
 // A station name of 3000 letters read from a file draws what fits and returns.
-TEST(NoRefresh, ATextWiderThanAnySurfaceIsDrawnAsFarAsItFits) {
-    WindowRecord win;
-    win.size = IntPoint2(300, 60);
-    win.pages.resize(1);
-    win.pages[0].pixels.reset(new PixelBuffer(300, 60));
-    LibraryState& st = State();
-    st.initialized = true;
-    st.current = &win;
+TEST_F(NoRefresh, ATextWiderThanAnySurfaceIsDrawnAsFarAsItFits) {
+    Open(300, 60);
 
     std::string name(3000, 'M');
     NoRefreshBegin();
@@ -66,22 +72,13 @@ TEST(NoRefresh, ATextWiderThanAnySurfaceIsDrawnAsFarAsItFits) {
     for (uint32_t p : win.pages[0].pixels->pixels) black += p == 0;
     EXPECT_GT(black, 500);
     EXPECT_EQ(win.pages[0].pixels->At(5, 15), 0xFFFFFFu);
-
-    st.current = nullptr;
-    st.initialized = false;
 }
 
 // The depths stay between 0 and the largest int whatever the calls: a pop at
 // zero and a push past the top are refused with their line, and the pairs
 // still work afterwards.
-TEST(NoRefresh, DepthsStayInRangeAtBothEnds) {
-    WindowRecord win;
-    win.size = IntPoint2(50, 50);
-    win.pages.resize(1);
-    win.pages[0].pixels.reset(new PixelBuffer(50, 50));
-    LibraryState& st = State();
-    st.initialized = true;
-    st.current = &win;
+TEST_F(NoRefresh, DepthsStayInRangeAtBothEnds) {
+    Open(50, 50);
 
     struct Case {
         const char* what;
@@ -124,7 +121,4 @@ TEST(NoRefresh, DepthsStayInRangeAtBothEnds) {
     EXPECT_EQ(win.noRefreshDepth, 1);
     NoRefreshPop();
     EXPECT_EQ(win.noRefreshDepth, 0);
-
-    st.current = nullptr;
-    st.initialized = false;
 }

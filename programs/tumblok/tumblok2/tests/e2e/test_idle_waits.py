@@ -5,22 +5,10 @@ the keys), the process uses under 2% of a core over 3 s; the held piece stays
 shown, and the answer is still taken at once."""
 import time
 
-from vantor_e2e import XSession, run_dir, main_guard, cpu_used_over
+from vantor_e2e import XSession, run_dir, main_guard, lowest_cpu_share
 from tumblok2_screen import falling_piece, ink, play_until_the_end
 
-SECONDS, SHARE = 3.0, 0.02
-
-
-def idle_share(pid):
-    """The process's share of a core over 3 s: other processes on the machine
-    can only add to a sample, so the lowest of up to three is kept."""
-    best = None
-    for _ in range(3):
-        used = cpu_used_over(pid, SECONDS) / SECONDS
-        best = used if best is None else min(best, used)
-        if best < SHARE:
-            break
-    return best
+SHARE = 0.02  # of a core, over 3 s
 
 
 def test():
@@ -34,7 +22,7 @@ def test():
         x.key("p", wid=wid)
         time.sleep(0.3)
         held = falling_piece(x, origin)
-        share = idle_share(prog.proc.pid)
+        share = lowest_cpu_share(prog.proc.pid, enough=SHARE)
         print("paused: %.1f%% of a core" % (100 * share))
         assert share < SHARE, "paused, the game keeps %.1f%% of a core busy" % (100 * share)
         assert falling_piece(x, origin) == held
@@ -43,7 +31,7 @@ def test():
         play_until_the_end(x, wid, origin)
         x.wait_until(lambda s: ink(s, origin, 40, 80, 120, 18) == 0 and ink(s, origin, 40, 210, 120, 18) > 30,
                      timeout=8, what="CONTINUE ?")
-        share = idle_share(prog.proc.pid)
+        share = lowest_cpu_share(prog.proc.pid, enough=SHARE)
         print("at CONTINUE ?: %.1f%% of a core" % (100 * share))
         assert share < SHARE, "waiting for O or N keeps %.1f%% of a core busy" % (100 * share)
 

@@ -2,22 +2,10 @@
 a key every 15 ms and blinks the level (written in black, 20 ms later in
 white): the process uses under 2% of a core over 3 s, and the blinking
 number still shows in both states."""
-from vantor_e2e import XSession, run_dir, main_guard, cpu_used_over
+from vantor_e2e import XSession, run_dir, main_guard, lowest_cpu_share
 from tumblok5_screen import BLACK, choose_level, wait_for
 
-SECONDS, SHARE = 3.0, 0.02
-
-
-def idle_share(pid):
-    """The process's share of a core over 3 s: other processes on the machine
-    can only add to a sample, so the lowest of up to three is kept."""
-    best = None
-    for _ in range(3):
-        used = cpu_used_over(pid, SECONDS) / SECONDS
-        best = used if best is None else min(best, used)
-        if best < SHARE:
-            break
-    return best
+SHARE = 0.02  # of a core, over 3 s
 
 
 def test():
@@ -29,7 +17,7 @@ def test():
         x.focus(wid)
         wait_for(x, lambda s: s.count(ox + 81, oy + 102, 250, 16, BLACK) > 100, 10, "the level menu")
 
-        share = idle_share(prog.proc.pid)
+        share = lowest_cpu_share(prog.proc.pid, enough=SHARE)
         print("level menu: %.1f%% of a core" % (100 * share))
         assert share < SHARE, "the level menu keeps %.1f%% of a core busy" % (100 * share)
 
