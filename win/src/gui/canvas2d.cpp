@@ -11,6 +11,7 @@
 
 #include "core/toolkit.h"
 #include "gui/event_translation.h"
+#include "gui/repaint_handoff.h"
 #include "gui/x11_put.h"
 #include "input/event_queue.h"
 
@@ -175,10 +176,9 @@ void Canvas2D::WaitForSpacing(Clock::time_point now) {
     spacing_.StartOnce(std::max<int>(1, int(left.count())));
 }
 
-void PostRepaint(Window w, int page) {
-    Canvas2D* canvas = static_cast<Canvas2D*>(w->pages[page].widget);
-    canvas->CallAfter([canvas] { canvas->FlushRepaints(); });
-}
+Canvas2D::~Canvas2D() { ForgetRepaint(this); }
+
+void PostRepaint(Window w, int page) { HandRepaint(static_cast<Canvas2D*>(w->pages[page].widget)); }
 
 void Canvas2D::Queue(const wxEvent& ev) {
     if (!window_) return;

@@ -13,6 +13,7 @@
 class Canvas2D : public wxScrolledCanvas {
 public:
     Canvas2D(wxWindow* parent, Window window, int page);
+    ~Canvas2D() override;
 
     // The window's record goes away before the canvas: from then on the canvas
     // paints nothing of it and queues no input.
