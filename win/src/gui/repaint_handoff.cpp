@@ -22,8 +22,9 @@ struct Handoff {
 // request listed after the list is taken writes a byte again.
 gboolean OnWake(gint fd, GIOCondition, gpointer data) {
     Handoff* h = static_cast<Handoff*>(data);
+    // One byte a wake, written only when the list was empty: a read takes all.
     char bytes[64];
-    while (read(fd, bytes, sizeof bytes) > 0) {
+    while (read(fd, bytes, sizeof bytes) == sizeof bytes) {
     }
     std::vector<Canvas2D*> ready;
     {
@@ -35,12 +36,20 @@ gboolean OnWake(gint fd, GIOCondition, gpointer data) {
 }
 
 // Made on first use; the pipe is watched by the default main context, the
-// one the GUI thread's loop runs. Never destroyed: requests may come while
-// the process ends.
+// one the GUI thread's loop runs. The source may recurse: the loop then keeps
+// watching the pipe while the callback runs, instead of taking the pipe out
+// of its poll and putting it back, which wakes the loop twice more each time.
+// Never destroyed: requests may come while the process ends.
 Handoff& TheHandoff() {
     static Handoff* handoff = [] {
         Handoff* h = new Handoff;
-        if (pipe2(h->wake, O_CLOEXEC | O_NONBLOCK) == 0) g_unix_fd_add(h->wake[0], G_IO_IN, OnWake, h);
+        if (pipe2(h->wake, O_CLOEXEC | O_NONBLOCK) == 0) {
+            GSource* source = g_unix_fd_source_new(h->wake[0], G_IO_IN);
+            g_source_set_callback(source, G_SOURCE_FUNC(OnWake), h, nullptr);
+            g_source_set_can_recurse(source, TRUE);
+            g_source_attach(source, nullptr);
+            g_source_unref(source);
+        }
         return h;
     }();
     return *handoff;
