@@ -19,6 +19,20 @@ bool TakesPictureWords(GdkVisual* visual) {
     return r == 0xFF0000 && g == 0x00FF00 && b == 0x0000FF;
 }
 
+// One graphics context serves every 24-bit window of a screen: made once for
+// the screen (GUI thread only) and kept for the life of the process. (Made
+// again should a window come from another screen.)
+GC ContextFor(GdkWindow* native) {
+    static Screen* madeFor = nullptr;
+    static GC gc = nullptr;
+    Screen* screen = GDK_SCREEN_XSCREEN(gdk_window_get_screen(native));
+    if (screen != madeFor || !gc) {
+        gc = XCreateGC(GDK_WINDOW_XDISPLAY(native), GDK_WINDOW_XID(native), 0, nullptr);
+        madeFor = screen;
+    }
+    return gc;
+}
+
 // The picture's rows as an image of 32-bit words in this machine's byte order.
 bool DescribePicture(XImage& image, const uint32_t* pixels, const cairo_rectangle_int_t& box) {
     const uint32_t probe = 1;
@@ -60,12 +74,12 @@ bool PutOnX11Window(GdkWindow* window, const std::vector<cairo_rectangle_int_t>&
     cairo_region_t* shown = gdk_window_get_visible_region(window);
     if (!shown) return false;
 
-    GdkDisplay* gdkDisplay = gdk_window_get_display(native);
     Display* display = GDK_WINDOW_XDISPLAY(native);
     ::Window target = GDK_WINDOW_XID(native);
-    // A window destroyed meanwhile gives an error to ignore, not a fatal one.
-    gdk_x11_display_error_trap_push(gdkDisplay);
-    GC gc = XCreateGC(display, target, 0, nullptr);
+    // No error trap: the window is the toolkit's own, destroyed only by this
+    // thread (and a trap left to expire is kept until the server answers
+    // something, which a wait with nothing to show may not do for hours).
+    GC gc = ContextFor(native);
     for (const cairo_rectangle_int_t& r : rects) {
         cairo_rectangle_int_t want = {originX + r.x, originY + r.y, r.width, r.height};
         cairo_region_t* part = cairo_region_create_rectangle(&want);
@@ -78,9 +92,7 @@ bool PutOnX11Window(GdkWindow* window, const std::vector<cairo_rectangle_int_t>&
         }
         cairo_region_destroy(part);
     }
-    XFreeGC(display, gc);
     XFlush(display);
-    gdk_x11_display_error_trap_pop_ignored(gdkDisplay);
     cairo_region_destroy(shown);
     return true;
 }
