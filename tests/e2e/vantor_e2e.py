@@ -41,6 +41,16 @@ def build_dir():
     return os.environ.get("VANTOR_BUILD_DIR", os.path.join(os.getcwd(), "build"))
 
 
+def sanitized_build():
+    """True when the programs under test are built with AddressSanitizer and
+    UBSan (VANTOR_SANITIZE): their code then runs about twice as slowly."""
+    try:
+        with open(os.path.join(build_dir(), "CMakeCache.txt")) as f:
+            return "VANTOR_SANITIZE:BOOL=ON" in f.read()
+    except OSError:
+        return False
+
+
 def tool(name):
     """Path of a helper tool built in the build tree (tools/)."""
     return os.path.join(build_dir(), "tools", name)

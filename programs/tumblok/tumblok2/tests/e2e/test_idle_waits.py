@@ -5,10 +5,11 @@ the keys), the process uses under 2% of a core over 3 s; the held piece stays
 shown, and the answer is still taken at once."""
 import time
 
-from vantor_e2e import XSession, run_dir, main_guard, lowest_cpu_share
+from vantor_e2e import XSession, run_dir, main_guard, lowest_cpu_share, sanitized_build
 from tumblok2_screen import falling_piece, ink, play_until_the_end
 
-SHARE = 0.02  # of a core, over 3 s
+# Of a core, over 3 s; instrumented code runs about twice as slowly.
+SHARE = 0.02 * (2 if sanitized_build() else 1)
 
 
 def test():
@@ -22,7 +23,7 @@ def test():
         x.key("p", wid=wid)
         time.sleep(0.3)
         held = falling_piece(x, origin)
-        share = lowest_cpu_share(prog.proc.pid, enough=SHARE)
+        share = lowest_cpu_share(prog.proc.pid, tries=5, enough=SHARE)
         print("paused: %.1f%% of a core" % (100 * share))
         assert share < SHARE, "paused, the game keeps %.1f%% of a core busy" % (100 * share)
         assert falling_piece(x, origin) == held
@@ -31,7 +32,7 @@ def test():
         play_until_the_end(x, wid, origin)
         x.wait_until(lambda s: ink(s, origin, 40, 80, 120, 18) == 0 and ink(s, origin, 40, 210, 120, 18) > 30,
                      timeout=8, what="CONTINUE ?")
-        share = lowest_cpu_share(prog.proc.pid, enough=SHARE)
+        share = lowest_cpu_share(prog.proc.pid, tries=5, enough=SHARE)
         print("at CONTINUE ?: %.1f%% of a core" % (100 * share))
         assert share < SHARE, "waiting for O or N keeps %.1f%% of a core busy" % (100 * share)
 

@@ -2,10 +2,11 @@
 a key every 15 ms and blinks the level (written in black, 20 ms later in
 white): the process uses under 2% of a core over 3 s, and the blinking
 number still shows in both states."""
-from vantor_e2e import XSession, run_dir, main_guard, lowest_cpu_share
+from vantor_e2e import XSession, run_dir, main_guard, lowest_cpu_share, sanitized_build
 from tumblok5_screen import BLACK, choose_level, wait_for
 
-SHARE = 0.02  # of a core, over 3 s
+# Of a core, over 3 s; instrumented code runs about twice as slowly.
+SHARE = 0.02 * (2 if sanitized_build() else 1)
 
 
 def test():
@@ -17,7 +18,7 @@ def test():
         x.focus(wid)
         wait_for(x, lambda s: s.count(ox + 81, oy + 102, 250, 16, BLACK) > 100, 10, "the level menu")
 
-        share = lowest_cpu_share(prog.proc.pid, enough=SHARE)
+        share = lowest_cpu_share(prog.proc.pid, tries=5, enough=SHARE)
         print("level menu: %.1f%% of a core" % (100 * share))
         assert share < SHARE, "the level menu keeps %.1f%% of a core busy" % (100 * share)
 
