@@ -1,7 +1,7 @@
 // The input queue: the GUI thread appends, the program's calls take out.
 // The program never blocks on the toolkit. The calls that wait without a time
-// limit look at the queue again as soon as an event arrives (and every 15 ms
-// in any case); GetEvent with a time limit looks at 0, 15, 30... ms and
+// limit look at the queue again as soon as an event arrives (and once a
+// second besides); GetEvent with a time limit looks at 0, 15, 30... ms and
 // sleeps in between, since programs use it as their clock.
 #include <algorithm>
 #include <chrono>
@@ -20,6 +20,9 @@ namespace {
 
 const size_t kQueueLimit = 10000;
 const int kPollMs = 15;
+// Each arrival wakes a wait without a time limit; it also looks at the queue
+// this often, a wake a second that costs nothing while a program waits.
+const std::chrono::seconds kWaitingLook(1);
 
 // Events queued so far, counted so that a waiting call wakes when one comes.
 struct Arrivals {
@@ -33,11 +36,8 @@ Arrivals& TheArrivals() {
     return *arrivals;
 }
 
-// Returns when an event arrived after `seen` was counted, or after one
-// polling period.
-void AwaitArrival(uint64_t seen) {
-    AwaitArrivalUntil(seen, std::chrono::steady_clock::now() + std::chrono::milliseconds(kPollMs));
-}
+// Returns when an event arrived after `seen` was counted, or after kWaitingLook.
+void AwaitArrival(uint64_t seen) { AwaitArrivalUntil(seen, std::chrono::steady_clock::now() + kWaitingLook); }
 
 // Takes the oldest event of the wanted type (and page, when currentOnly),
 // dropping every event before it. Waits until one comes.

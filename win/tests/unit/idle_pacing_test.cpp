@@ -186,4 +186,21 @@ TEST_F(PolledWait, AKeyQueuedBeforeTheSleepIsNotSleptThrough) {
     EXPECT_TRUE(AwaitArrivalUntil(seen, Clock::now() + std::chrono::seconds(5)));  // returns at once
 }
 
+// flipora's and metro's waits for a click or a key: the thread sleeps until
+// the input comes, without looking at the queue every few milliseconds.
+TEST_F(PolledWait, AWaitForAKeySleepsUntilItComes) {
+    std::thread presser([] {
+        std::this_thread::sleep_for(milliseconds(400));
+        PushEvent(Key(65));
+    });
+    long sleeps0 = Sleeps();
+    Clock::time_point t0 = Clock::now();
+    EXPECT_EQ(GetKey(), 65);
+    double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    long sleeps = Sleeps() - sleeps0;
+    presser.join();
+    EXPECT_GE(ms, 390.0);
+    EXPECT_LE(sleeps, 5) << "the wait woke " << sleeps << " times in " << ms << " ms";
+}
+
 }  // namespace
