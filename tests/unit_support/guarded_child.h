@@ -130,7 +130,8 @@ inline bool Drain(int fd, std::string& text) {
 }
 
 inline ChildOutcome Ended(int status, std::string text, const ChildGuard& guard) {
-    if (WIFSIGNALED(status)) return {ChildOutcome::Failed, "killed by signal " + std::to_string(WTERMSIG(status)), guard};
+    if (WIFSIGNALED(status))
+        return {ChildOutcome::Failed, "killed by signal " + std::to_string(WTERMSIG(status)), guard};
     switch (WEXITSTATUS(status)) {
         case 0: return {ChildOutcome::Finished, text, guard};
         case kThrew: return {ChildOutcome::Threw, text, guard};

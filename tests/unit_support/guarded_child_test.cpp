@@ -63,7 +63,8 @@ TEST(GuardedChild, RunsAsAnotherUserWhenRootAsksIt) {
     ChildGuard asAnother;
     asAnother.asOtherUser = true;
     const std::string id = unit_support::ReadInChild([] {
-        return std::to_string(geteuid()) + " " + std::to_string(getegid()) + " " + std::to_string(getgroups(0, nullptr));
+        return std::to_string(geteuid()) + " " + std::to_string(getegid()) + " " +
+               std::to_string(getgroups(0, nullptr));
     }, asAnother);
     if (getuid() == 0)
         EXPECT_EQ(id, "65534 65534 0");
