@@ -136,11 +136,13 @@ function(vantor_test_work_dir test_name out_var)
 endfunction()
 
 # vantor_add_unit_test(<name> SOURCES <files...> [LIBS <libs...>])
-# A GoogleTest binary run by CTest, one CTest entry per test case.
+# A GoogleTest binary run by CTest, one CTest entry per test case. It sees the
+# shared test support of tests/unit_support (special files, a guarded child).
 function(vantor_add_unit_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/unit_support)
     vantor_test_work_dir(${name} work)
     gtest_discover_tests(${name}
         WORKING_DIRECTORY ${work}

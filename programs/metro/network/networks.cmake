@@ -21,9 +21,9 @@ add_custom_command(OUTPUT ${metro_network_files}
     VERBATIM)
 add_custom_target(metro_networks ALL DEPENDS ${metro_network_files})
 
-# The helpers that the route finders' unit tests share: special files in place
-# of a network file, a child process with a time and a memory limit, a large
-# network's text and where a mark lands against a window.
+# The helpers that the route finders' unit tests share, in the finders' own
+# terms: a large network's text and where a mark lands against a window. (Special
+# files and a guarded child come with every unit test, from tests/unit_support.)
 function(metro_finder_test_support program)
     target_include_directories(${program}_unit_tests PRIVATE ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/tests/support)
 endfunction()

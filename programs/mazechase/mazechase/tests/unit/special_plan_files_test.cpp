@@ -39,16 +39,16 @@ std::string GameOn(const std::string& planFile) {
 }  // namespace
 
 TEST(SpecialPlanFiles, AreRefusedAtOnceLikeAMissingPlan) {
-    special_files::Folder folder(ShippedPlanText());
+    unit_support::SpecialFiles files(ShippedPlanText());
     // The shipped plan reads and plays there when nothing is in the way.
-    ASSERT_EQ(special_files::ReadInChild([&] { return GameOn(ShippedPlanFile()); }), "Aborting ...escaped");
+    ASSERT_EQ(unit_support::ReadInChild([&] { return GameOn(ShippedPlanFile()); }), "Aborting ...escaped");
     const std::string cannotOpen = "impossible d'ouvrir le plan ";
-    for (const special_files::Case& c : folder.Cases()) {
+    for (const unit_support::SpecialFile& c : files.Cases()) {
         std::string line = cannotOpen + c.path;
         if (c.what == "a folder") line = "le plan " + c.path + " est un dossier, pas un fichier";
         if (c.what == "a named pipe" || c.what == "a link to /dev/zero")
             line = "le plan " + c.path + " n'est pas un fichier ordinaire";
-        EXPECT_EQ(special_files::ReadInChild([&] { return GameOn(c.path); }, c.asOtherUser),
+        EXPECT_EQ(unit_support::ReadInChild(c, GameOn),
                   "Partie impossible : " + line + "\nreturned -1")
             << c.what;
     }

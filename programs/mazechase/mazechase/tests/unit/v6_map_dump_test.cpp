@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "guarded_child.h"
 #include "plan_fixtures.h"
 #include "seeded_games.h"
-#include "special_files.h"
 #include "strategies/v6_map_dump.h"
 
 namespace {
@@ -124,7 +124,7 @@ TEST_F(V6MapDump, ALinkInTheDumpsPlaceIsReplacedAndTheFileItLedToKept) {
 // kill would) leaves the previous dump whole, and says why.
 TEST_F(V6MapDump, AWriteCutShortLeavesThePreviousDumpWhole) {
     v6::WriteMapDump("plan.txt", Filled(300));
-    const std::string said = special_files::ReadInChild([] {
+    const std::string said = unit_support::ReadInChild([] {
         CapturedErrors errors;
         signal(SIGXFSZ, SIG_IGN);
         struct rlimit limit = {100, 100};

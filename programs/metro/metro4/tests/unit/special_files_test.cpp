@@ -1,6 +1,7 @@
 // A network file that is no regular file reads like a missing one, and at
 // once: a folder, links that lead nowhere, a pipe nobody writes to, a device
-// that never ends. A link to a real network file still reads as that file.
+// that never ends, a file metro4 may not read. A link to a real network file
+// still reads as that file.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,12 +11,16 @@
 #include "special_files.h"
 
 TEST(Metro4SpecialFiles, EachReadsLikeAMissingFileAndAtOnce) {
-    ExpectEachReadsLikeAMissingFileAndAtOnce("metro4_network", [](const std::string& path) {
+    const std::string line = "1:Est:A:100:600:5h30:0h40\n";
+    unit_support::SpecialFiles files(line);
+    const std::string refused = "refused, untouched, 0 line names, 0 records";
+    unit_support::ExpectEachReadsAs(files, refused, [](const std::string& path) {
         std::string text = "untouched";
-        return !ReadNetworkText(path, text) && text == "untouched" && LoadLineNames(path).empty() &&
-               LoadRecords(path).empty();
-    });
+        const std::string said = ReadNetworkText(path, text) ? "read, " : "refused, ";
+        return said + text + ", " + std::to_string(LoadLineNames(path).size()) + " line names, " +
+               std::to_string(LoadRecords(path).size()) + " records";
+    }, {5, 512});
     std::string text;
-    EXPECT_TRUE(ReadNetworkText(LinkToANetworkFile("metro4", "1:Est:A:100:600:5h30:0h40\n"), text));
-    EXPECT_EQ(text, "1:Est:A:100:600:5h30:0h40\n");
+    EXPECT_TRUE(ReadNetworkText(files.Link("link.txt", files.Write("network.txt", line)), text));
+    EXPECT_EQ(text, line);
 }

@@ -1,6 +1,7 @@
 // A network file that is no regular file reads like a missing one, and at
 // once: a folder, links that lead nowhere, a pipe nobody writes to, a device
-// that never ends. A link to a real network file still reads as that file.
+// that never ends, a file metro5 may not read. A link to a real network file
+// still reads as that file.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,11 +10,13 @@
 #include "special_files.h"
 
 TEST(Metro5SpecialFiles, EachReadsLikeAMissingFileAndAtOnce) {
-    ExpectEachReadsLikeAMissingFileAndAtOnce("metro5_network", [](const std::string& path) {
+    const std::string line = "1:Est:A:100:600:5h30:0h40\n";
+    unit_support::SpecialFiles files(line);
+    unit_support::ExpectEachReadsAs(files, "refused, untouched", [](const std::string& path) {
         std::string text = "untouched";
-        return !ReadNetworkText(path, text) && text == "untouched";
-    });
+        return (ReadNetworkText(path, text) ? "read, " : "refused, ") + text;
+    }, {5, 512});
     std::string text;
-    EXPECT_TRUE(ReadNetworkText(LinkToANetworkFile("metro5", "1:Est:A:100:600:5h30:0h40\n"), text));
-    EXPECT_EQ(text, "1:Est:A:100:600:5h30:0h40\n");
+    EXPECT_TRUE(ReadNetworkText(files.Link("link.txt", files.Write("network.txt", line)), text));
+    EXPECT_EQ(text, line);
 }

@@ -13,13 +13,13 @@
 TEST(Metro6LargeNetwork, ThirtyThousandLinesTakeMemoryInProportion) {
     std::string text = RunsOfNewStations(300, "#");
     // In a child with a memory limit, so that a square table fails the test, not the machine.
-    ChildEnd end = RunGuarded([&] {
+    const std::string said = unit_support::ReadInChild([&] {
         Loaded l(text);
         bool read = l.stations.size() == 29700u && l.Weight("S7_3", "S7_4") == kLink &&
                     l.Weight("S7_4", "S7_3") == kNoLink && l.Weight("S7_98", "S8_0") == kNoLink &&
                     l.Weight("S299_97", "S299_98") == kLink && l.Weight("S5_5", "S5_5") == 0 &&
                     l.strokes.size() == 300u * 98;
-        return read ? 0 : 1;
-    }, 60.0, 1024);
-    EXPECT_TRUE(end.ExitedWith(0)) << end.Describe();
+        return std::string(read ? "read" : "misread");
+    }, {60, 1024});
+    EXPECT_EQ(said, "read");
 }

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "guarded_child.h"
 #include "podium.h"
 #include "scratch_dir.h"
 #include "special_files.h"
@@ -48,7 +49,7 @@ std::string Bytes(const std::string& path) {
 }  // namespace
 
 TEST(Tumblok1PodiumRefusals, AnythingButARegularFileIsReadAsNoPodiumAtOnce) {
-    special_files::Folder folder(ThreeGames);
+    unit_support::SpecialFiles files(ThreeGames);
     const std::string empty = "0 0 0 - 0 0 0 - 0 0 0 -";
     const std::string notAFile = "ce n'est pas un fichier ordinaire";
     struct Expected { const char* what; std::string loaded; };
@@ -61,18 +62,14 @@ TEST(Tumblok1PodiumRefusals, AnythingButARegularFileIsReadAsNoPodiumAtOnce) {
         {"a link to /dev/zero", empty + " | kept | " + notAFile},
         {"an unreadable file", empty + " | kept | " + std::strerror(EACCES)},
     };
-    const auto cases = folder.Cases();
+    const auto cases = files.Cases();
     ASSERT_EQ(cases.size(), sizeof expected / sizeof expected[0]);
     for (size_t i = 0; i < cases.size(); ++i) {
         ASSERT_EQ(cases[i].what, expected[i].what);
-        EXPECT_EQ(special_files::ReadInChild([&] { return Loaded(cases[i].path); }, cases[i].asOtherUser),
-                  expected[i].loaded)
-            << cases[i].what;
+        EXPECT_EQ(unit_support::ReadInChild(cases[i], Loaded), expected[i].loaded) << cases[i].what;
     }
     // A regular file next to them reads as it is, with no reason given.
-    std::ofstream(folder.Path("regular")) << ThreeGames;
-    EXPECT_EQ(Loaded(folder.Path("regular")), std::string(ThreeGames) + " | replaceable | ");
-    unlink(folder.Path("regular").c_str());
+    EXPECT_EQ(Loaded(files.Write("regular", ThreeGames)), std::string(ThreeGames) + " | replaceable | ");
 }
 
 // "Impossible d'enregistrer le podium dans hiscore.txt" is followed by these
@@ -110,7 +107,9 @@ TEST(Tumblok1PodiumRefusals, ASaveThatFailsSaysWhy) {
         ScratchDir dir;
         const std::string path = dir.path + "/hiscore.txt";
         c.make(dir.path);
-        std::string said = special_files::ReadInChild([&] { return Saved(path, c.keepOld); }, c.asOtherUser);
+        unit_support::ChildGuard guard;
+        guard.asOtherUser = c.asOtherUser;
+        std::string said = unit_support::ReadInChild([&] { return Saved(path, c.keepOld); }, guard);
         const size_t folder = said.find(dir.path + "/");
         if (folder != std::string::npos)
             said.erase(folder, dir.path.size() + 1);

@@ -5,9 +5,9 @@
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include "guarded_child.h"
 #include "podium.h"
 #include "scratch_dir.h"
 
@@ -136,20 +136,17 @@ TEST(Tumblok1PodiumFile, AFileThatExistsButCannotBeReadIsNotSafeToReplace) {
     std::string path = dir.path + "/hiscore.txt";
     WriteBytes(path, ThreeGames);
     ASSERT_EQ(chmod(path.c_str(), 0), 0);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (getuid() == 0 && setuid(65534) != 0) _exit(2);
+    unit_support::ChildGuard asAnotherUser;
+    asAnotherUser.asOtherUser = true;
+    const std::string loaded = unit_support::ReadInChild([&] {
         bool missingSafe = false, lockedSafe = true;
         LoadPodiumFile(dir.path + "/absent.txt", &missingSafe);
         Podium podium = LoadPodiumFile(path, &lockedSafe);
-        bool ok = missingSafe && !lockedSafe && EntryRank(podium, 1) == 1;
-        _exit(ok ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+        return std::string("absent: ") + (missingSafe ? "replaceable" : "kept") +
+               ", unreadable: " + (lockedSafe ? "replaceable" : "kept") +
+               ", a score of 1 ranks " + std::to_string(EntryRank(podium, 1));
+    }, asAnotherUser);
+    EXPECT_EQ(loaded, "absent: replaceable, unreadable: kept, a score of 1 ranks 1");
     chmod(path.c_str(), 0644);
     EXPECT_EQ(ReadBytes(path), ThreeGames);
 }

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "guarded_child.h"
 #include "replace_file.h"
 #include "scratch_dir.h"
 
@@ -48,19 +49,14 @@ TEST(Tumblok1ReplaceFile, ADiskThatFillsUpMidWriteLeavesTheOldFile) {
     std::ofstream(path) << "900 5 50 Alice 500 3 30 Bob 100 1 10 Carl";
     // In a child process, files may grow to 8 bytes only: the write stops
     // part way as it would on a full disk.
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    const std::string said = unit_support::ReadInChild([&] {
         signal(SIGXFSZ, SIG_IGN);
         struct rlimit limit = {8, 8};
         setrlimit(RLIMIT_FSIZE, &limit);
-        bool saved = ReplaceFileAtomically(path, "1000 7 12 Zoe 900 5 50 Alice 500 3 30 Bob");
-        _exit(saved ? 1 : 0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save reported success";
+        return std::string(ReplaceFileAtomically(path, "1000 7 12 Zoe 900 5 50 Alice 500 3 30 Bob") ? "saved"
+                                                                                                  : "not saved");
+    });
+    EXPECT_EQ(said, "not saved");
     EXPECT_EQ(ReadBytes(path), "900 5 50 Alice 500 3 30 Bob 100 1 10 Carl");
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"hiscore.txt"});
 }

@@ -2,8 +2,8 @@
 // does ("vous vous etes trompe de nom"), at once: a named pipe used to block
 // the program, a link to /dev/zero to read until memory ran out.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
-#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -25,15 +25,12 @@ std::string Opened(const std::string& path) {
 }  // namespace
 
 TEST(Turtle1CommandFileRefusals, AnythingButARegularFileIsRefusedAtOnce) {
-    special_files::Folder folder(Square);
-    for (const special_files::Case& c : folder.Cases())
-        EXPECT_EQ(special_files::ReadInChild([&] { return Opened(c.path); }, c.asOtherUser), "refused") << c.what;
+    unit_support::SpecialFiles files(Square);
+    unit_support::ExpectEachReadsAs(files, "refused", Opened);
     // Beside them, a regular file and a link to one read as they are.
-    std::ofstream(folder.Path("carres.txt")) << Square;
-    symlink("carres.txt", folder.Path("link.txt").c_str());
-    EXPECT_EQ(Opened(folder.Path("carres.txt")), "read 2 lines");
-    EXPECT_EQ(Opened(folder.Path("link.txt")), "read 2 lines");
-    unlink(folder.Path("link.txt").c_str());
-    unlink(folder.Path("carres.txt").c_str());
-    EXPECT_EQ(Opened(folder.Path("carres.txt")), "refused");
+    const std::string square = files.Write("carres.txt", Square);
+    EXPECT_EQ(Opened(square), "read 2 lines");
+    EXPECT_EQ(Opened(files.Link("link.txt", "carres.txt")), "read 2 lines");
+    unlink(square.c_str());
+    EXPECT_EQ(Opened(square), "refused");
 }

@@ -1,22 +1,13 @@
 // Command files a new user might write by mistake, or on purpose: each one
 // stops with a line in the program's words, or runs, and never crashes, eats
 // all memory or does arithmetic the language leaves undefined.
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <climits>
 #include <string>
 
+#include "guarded_child.h"
 #include "interpreter_fixture.h"
 
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kUnderAddressSanitizer = true;   // it needs far more address space than 2 GB
-#else
-constexpr bool kUnderAddressSanitizer = false;
-#endif
 
 std::string Nested(int depth, const std::string& inside) {
     std::string line;
@@ -84,21 +75,9 @@ TEST_F(Turtle1Interpreter, FarMovesDrawTheVisiblePartOfTheirLineAndComeBack) {
 }
 
 // Thousands of blocks on one line: the file stops with its message, and the
-// memory it takes stays that of the file (run under a 2 GB address-space limit).
+// memory it takes stays that of the file (run in a child capped at 2 GB).
 TEST_F(Turtle1Interpreter, TwentyThousandNestedBlocksStopWithinTheMemoryOfTheFile) {
     const std::string line = Nested(20000, "av x 1 x");
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (!kUnderAddressSanitizer) {
-            struct rlimit limit = {2UL << 30, 2UL << 30};
-            setrlimit(RLIMIT_AS, &limit);
-        }
-        std::string stop = StopMessage(line);
-        _exit(stop == "probleme: trop de blocs repete imbriques les uns dans les autres" ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status)) << "the child died of signal " << WTERMSIG(status);
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(unit_support::ReadInChild([&] { return StopMessage(line); }, {60, 2048}),
+              "probleme: trop de blocs repete imbriques les uns dans les autres");
 }

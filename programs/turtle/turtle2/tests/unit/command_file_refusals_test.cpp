@@ -3,7 +3,6 @@
 // used to block the program, a link to /dev/zero to read until memory ran out.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -24,14 +23,9 @@ std::string Read(const std::string& path) {
 }  // namespace
 
 TEST(Turtle2CommandFileRefusals, AnythingButARegularFileReadsAsAMissingFile) {
-    special_files::Folder folder("AV 100\n");
-    for (const special_files::Case& c : folder.Cases())
-        EXPECT_EQ(special_files::ReadInChild([&] { return Read(c.path); }, c.asOtherUser), "|\n") << c.what;
+    unit_support::SpecialFiles files("AV 100\n");
+    unit_support::ExpectEachReadsAs(files, "|\n", Read);
     // Beside them, a regular file and a link to one read as they are.
-    std::ofstream(folder.Path("carre.txt")) << "AV 100\n";
-    symlink("carre.txt", folder.Path("link.txt").c_str());
-    EXPECT_EQ(Read(folder.Path("carre.txt")), "AV,100,|AV 100 \n");
-    EXPECT_EQ(Read(folder.Path("link.txt")), "AV,100,|AV 100 \n");
-    unlink(folder.Path("link.txt").c_str());
-    unlink(folder.Path("carre.txt").c_str());
+    EXPECT_EQ(Read(files.Write("carre.txt", "AV 100\n")), "AV,100,|AV 100 \n");
+    EXPECT_EQ(Read(files.Link("link.txt", "carre.txt")), "AV,100,|AV 100 \n");
 }
