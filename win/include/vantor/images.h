@@ -3,8 +3,8 @@
 // A file name is a path, whatever it holds ("xc:red", "png:x", "a[1].png" are
 // files of those names). A loader reads only a regular file and takes its
 // format from the file's bytes; a saver takes the format from the name's
-// extension (a .bmp of colours gets the classic 54-byte header). Loaders
-// allocate the arrays with new[]; free them with delete[]. Every call returns
+// extension (a .bmp of colours gets the 54-byte header every reader knows).
+// Loaders allocate the arrays with new[]; free them with delete[]. Every call returns
 // false, after printing why, when it fails; the arrays are then null. Pictures
 // of more than 16000 pixels on a side or 67108864 pixels in all are refused
 // before they are read or written, and the line says so (16000 is the image
