@@ -45,7 +45,6 @@ struct Case {
     bool fill;
     int firstRed, lastRed;  // rows wholly red; every row more than one away from them is white (-1: none red)
 };
-void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
 
 TEST_F(FarCircles, ShowWhatTheyCoverOfThePage) {
     const int top = INT_MIN + 10;  // a centre this high with radius INT_MAX reaches down to row 9
@@ -72,8 +71,12 @@ TEST_F(FarCircles, ShowWhatTheyCoverOfThePage) {
         for (int y = 0; y < 100; ++y) {
             bool red = y >= c.firstRed && y <= c.lastRed;
             bool white = c.firstRed < 0 || y < c.firstRed - 1 || y > c.lastRed + 1;
-            if (red) EXPECT_TRUE(RowIs(y, kRed)) << "row " << y;
-            if (white) EXPECT_TRUE(RowIs(y, kWhite)) << "row " << y;
+            if (red) {
+                EXPECT_TRUE(RowIs(y, kRed)) << "row " << y;
+            }
+            if (white) {
+                EXPECT_TRUE(RowIs(y, kWhite)) << "row " << y;
+            }
         }
     }
     // A thick pen at the int limits, xor included: nothing overflows, nothing shows.

@@ -54,7 +54,9 @@ TEST(IdlePacer, ShortSleepsOfAnIdleProgramArePaidAheadAndAddUp) {
         EXPECT_EQ(plan.least, milliseconds(s.leastMs));
         EXPECT_EQ(plan.most, milliseconds(s.mostMs));
         EXPECT_EQ(plan.watch, s.mostMs > s.leastMs);
-        if (plan.watch) EXPECT_EQ(plan.seen, 7u);
+        if (plan.watch) {
+            EXPECT_EQ(plan.seen, 7u);
+        }
         pacer.Slept(milliseconds(s.askedMs), plan, plan.most);
         EXPECT_EQ(pacer.Credit(), milliseconds(s.creditAfterMs));
         asked += milliseconds(s.askedMs);

@@ -93,7 +93,9 @@ TEST_F(NoRefresh, DepthsStayInRangeAtBothEnds) {
                    Case{"down to zero", INT_MAX, -INT_MAX, 0, ""}, Case{"back to zero", INT_MAX, 0, 0, ""}}) {
         SCOPED_TRACE(c.what);
         AdjustNoRefreshDepth(0);
-        if (c.start > 0) ASSERT_EQ(AdjustNoRefreshDepth(c.start), c.start);
+        if (c.start > 0) {
+            ASSERT_EQ(AdjustNoRefreshDepth(c.start), c.start);
+        }
         testing::internal::CaptureStderr();
         EXPECT_EQ(AdjustNoRefreshDepth(c.delta), c.result);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), c.line);
