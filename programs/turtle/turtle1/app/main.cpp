@@ -44,7 +44,7 @@ int RunTurtleProgram() {
             return 0;
         }
         ClearWindow();
-        const std::unique_ptr<std::istream> file = OpenCommandFile(CommandFilePath(choice));
+        const std::unique_ptr<std::istream> file = OpenCommandFile(CommandFilePath(choice), std::cout);
         if (!file) {
             std::cout << "vous vous etes trompe de nom" << std::endl;
             return 1;

@@ -37,8 +37,10 @@ int AskChoice(std::istream& in, std::ostream& out) {
 
 std::string CommandFilePath(int choice) { return "Logo/" + MenuNames().at(choice) + ".txt"; }
 
-std::unique_ptr<std::istream> OpenCommandFile(const std::string& path) {
-    auto file = std::make_unique<RegularFileStream>(path);
+std::unique_ptr<std::istream> OpenCommandFile(const std::string& path, std::ostream& out) {
+    auto file = std::make_unique<RegularFileStream>(path, kMaxCommandFileBytes);
+    if (file->Refusal() == FileRefusal::TooLarge)
+        out << "probleme: le fichier est trop grand (plus de 1 Mo): " << path << std::endl;
     if (!*file) return nullptr;
     return file;
 }

@@ -1,7 +1,11 @@
-// Reading a data file only when it is a regular file. A folder, a named pipe,
-// a device, or a link to one of them is refused at once: a pipe would block
-// the open until some writer came, a device such as /dev/zero never ends.
+// Reading a data file only when it is a regular file no larger than its
+// reader's bound. A folder, a named pipe, a device, or a link to one of them is
+// refused at once: a pipe would block the open until some writer came, a device
+// such as /dev/zero never ends. A file past the bound (a sparse file of
+// hundreds of gigabytes costs no disk) is refused before a byte of it is read.
 #pragma once
+#include <sys/types.h>
+
 #include <istream>
 #include <streambuf>
 #include <string>
@@ -11,14 +15,16 @@ enum class FileRefusal {
     None,        // opened: a regular file
     CannotOpen,  // missing, a dangling or looping link, no permission, ...
     Folder,      // a folder, or a link to one
-    NotAFile     // a named pipe, a device, a socket, or a link to one
+    NotAFile,    // a named pipe, a device, a socket, or a link to one
+    TooLarge     // a regular file of more bytes than the reader takes
 };
 
-// The file's bytes, read straight from the descriptor that was checked, so
-// nothing can put another file in its place between the check and the reading.
+// The file's first `largest` bytes at most, read straight from the descriptor
+// that was checked, so nothing can put another file in its place between the
+// check and the reading; a file that grows once checked is read up to the bound.
 class RegularFileBuffer : public std::streambuf {
 public:
-    explicit RegularFileBuffer(const std::string& path);
+    RegularFileBuffer(const std::string& path, off_t largest);
     ~RegularFileBuffer() override;
     RegularFileBuffer(const RegularFileBuffer&) = delete;
     RegularFileBuffer& operator=(const RegularFileBuffer&) = delete;
@@ -32,6 +38,8 @@ protected:
 private:
     int fd_ = -1;
     FileRefusal refusal_ = FileRefusal::None;
+    off_t largest_;
+    off_t position_ = 0;  // of the descriptor in the file
     char bytes_[4096];
 };
 
@@ -39,7 +47,7 @@ private:
 // has failed, as a file stream that could not open does.
 class RegularFileStream : public std::istream {
 public:
-    explicit RegularFileStream(const std::string& path);
+    RegularFileStream(const std::string& path, off_t largest);
     FileRefusal Refusal() const { return buffer_.Refusal(); }
 
 private:

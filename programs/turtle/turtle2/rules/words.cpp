@@ -21,7 +21,11 @@ Words ReadWords(std::istream& in, std::ostream& echo, int max) {
 }
 
 Words ReadWords(const std::string& path, std::ostream& echo, int max) {
-    RegularFileStream file(path);
+    RegularFileStream file(path, kMaxCommandFileBytes);
+    if (file.Refusal() == FileRefusal::TooLarge) {
+        echo << "Le ficher est trop grand" << std::endl;
+        return {};
+    }
     if (!file) {
         echo << std::endl;
         return {};
