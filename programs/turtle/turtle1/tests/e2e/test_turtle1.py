@@ -3,7 +3,8 @@ window, a pause waits for a real click, the menu comes back, and the last entry
 ends the program with exit code 1. A second run stops on a wrong line with exit
 code 0 after showing that a square drawn twice in xor mode has vanished.
 A named pipe or a folder in a command file's place ends the program at once
-with exit code 1, as a missing file does.
+with exit code 1, as a missing file does; so does a sparse file of 200 GB,
+after the line that says it is too large.
 
 Each run works in its own directory with the generated heading pictures and a
 Logo/ folder written by the test, so the expected drawing is known exactly.
@@ -136,10 +137,17 @@ def end_of_input_ends_the_program(x):
         shutil.rmtree(work, ignore_errors=True)
 
 
+def sparse_file(path):
+    with open(path, "wb") as f:
+        f.truncate(200 << 30)
+
+
 def pipe_or_folder_ends_like_a_missing_file(x):
     """A named pipe in the chosen file's place ends the program at once, as a
-    missing file does (it used to block it); so does a folder."""
-    for make in (os.mkfifo, os.mkdir):
+    missing file does (it used to block it); so does a folder, and a sparse
+    file of 200 GB (it used to be read until memory ran out) after its line."""
+    too_large = "probleme: le fichier est trop grand (plus de 1 Mo): Logo/carres.txt\n"
+    for make, why in ((os.mkfifo, ""), (os.mkdir, ""), (sparse_file, too_large)):
         work = make_workdir({})
         try:
             make(os.path.join(work, "Logo", "carres.txt"))
@@ -147,7 +155,7 @@ def pipe_or_folder_ends_like_a_missing_file(x):
             prog.send("18\n")
             code = prog.wait_exit(timeout=10)
             assert code == 1, code
-            assert prog.stdout().endswith("?: vous vous etes trompe de nom\n"), prog.stdout()[-200:]
+            assert prog.stdout().endswith("?: " + why + "vous vous etes trompe de nom\n"), prog.stdout()[-200:]
         finally:
             shutil.rmtree(work, ignore_errors=True)
 

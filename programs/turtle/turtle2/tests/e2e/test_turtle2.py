@@ -13,7 +13,8 @@ square is drawn with the plain stand-in picture and no error line on the
 console, and closing the input ends the program with exit code 0.
 
 Third run: a named pipe and a folder where command files go read as missing
-files, and the menu comes back each time.
+files, a sparse file of 200 GB is refused as too large without being read,
+and the menu comes back each time.
 """
 import os
 import shutil
@@ -164,15 +165,21 @@ def project_square_with_stand_in_then_end_of_input(x):
 def pipe_and_folder_read_as_missing_files(x):
     """A named pipe and a folder in command files' places read as missing files
     do: an empty line, the end of the drawing and the menu again (the pipe used
-    to block the program)."""
+    to block the program). A sparse file of 200 GB takes the same course with
+    the line that says it is too large (it used to be read until memory ran out)."""
     work = make_workdir({})
     try:
         os.mkfifo(os.path.join(work, "Logo3", "1cercle.txt"))
         os.mkdir(os.path.join(work, "Logo3", "carre.txt"))
+        with open(os.path.join(work, "Logo3", "chateau.txt"), "wb") as f:
+            f.truncate(200 << 30)
         prog, win, ox, oy = start(x, work)
-        for choice, done in (("0", 1), ("1", 2), ("2", 3)):   # cercles.txt is missing
+        replies = ""
+        # cercles.txt is missing.
+        for choice, reply in (("0", ""), ("1", ""), ("2", ""), ("3", "Le ficher est trop grand")):
             prog.send(choice + "\n")
-            prog.wait_output(r"(\?: \n\nFIN DE DESSIN\nChoisissez votre fichier:\n(.*\n){13}){%d}" % done, timeout=10)
+            replies += r"\?: %s\n\nFIN DE DESSIN\nChoisissez votre fichier:\n(.*\n){13}" % reply
+            prog.wait_output(replies, timeout=10)
         prog.close_stdin()
         assert prog.wait_exit(timeout=10) == 0
     finally:
