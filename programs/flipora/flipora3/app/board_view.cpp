@@ -5,6 +5,7 @@
 
 #include <Vantor.h>
 
+#include "answer_line.h"
 #include "messages.h"
 #include "screen_layout.h"
 
@@ -51,8 +52,8 @@ void BoardView::ShowGameOver() { DrawString(GameOverPlace.x, GameOverPlace.y, Ga
 
 void BoardView::AskPlayerCount() {
     std::cout << PlayerCountQuestion << std::endl;
-    int ignored = 0;
-    std::cin >> ignored;
+    std::string ignored;
+    ReadAnswerLine(std::cin, ignored);
 }
 
 void BoardView::WaitPress(int& px, int& py) { GetMouse(px, py); }

@@ -1,7 +1,8 @@
 #include "menu.h"
 
-#include <limits>
+#include <sstream>
 
+#include "answer_line.h"
 #include "command_text.h"
 #include "regular_file.h"
 
@@ -22,16 +23,16 @@ int AskChoice(std::istream& in, std::ostream& out) {
     const int count = static_cast<int>(MenuNames().size());
     for (;;) {
         out << "?: " << std::flush;
+        std::string line;
+        if (!ReadAnswerLine(in, line)) return -1;
+        // The number the line starts with; the rest of the line is dropped.
+        std::istringstream answer(line);
         int choice = -1;
-        if (in >> choice) {
+        if (answer >> choice) {
             if (choice >= 0 && choice < count) return choice;
             continue;
         }
-        if (in.eof()) return -1;
-        // Not a number: without clearing, the stream would fail again at once, for ever.
-        in.clear();
-        in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-        if (in.eof()) return -1;
+        if (in.eof()) return -1;  // a last line without its line end, and no number in it
     }
 }
 

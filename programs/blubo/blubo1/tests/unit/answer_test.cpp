@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 #include "../rules/answer.h"
+#include "endless_input.h"
+#include "guarded_child.h"
 
 TEST(Blubo1AnswerStops, OnlyTheWordNOrTheEndOfInputStops) {
     struct Case {
@@ -20,7 +22,11 @@ TEST(Blubo1AnswerStops, OnlyTheWordNOrTheEndOfInputStops) {
         {"non\n", false},     // only the single letter stops
         {"N\n", false},
         {"no n\n", false},    // one word is read: "no"
-        {std::string(5000, 'x') + "\n", false},  // a long word is read whole, nothing overflows
+        {std::string(5000, 'x') + "\n", false},  // a long word is cut at the bound, nothing overflows
+        {std::string(kAnswerBytes, ' ') + "n\no\n", false},  // a word past the bound is dropped
+        {std::string(kAnswerInputBytes - 2, '\n') + "o\n", false},
+        {std::string(kAnswerInputBytes, '\n') + "o\n", true},  // no answer within the bound: the end
+        {std::string(kAnswerInputBytes, 'o') + "\no\n", true},
     };
     for (const Case& c : cases) {
         std::istringstream in(c.typed);
@@ -34,4 +40,20 @@ TEST(Blubo1AnswerStops, ReadsOneWordPerMatch) {
     EXPECT_FALSE(AnswerStops(in));
     EXPECT_TRUE(AnswerStops(in));
     EXPECT_TRUE(AnswerStops(in));  // then the input is exhausted
+}
+
+// An input that never sends a line end, as /dev/zero does, stops the game as
+// the end of input does: in a child capped in time and memory, it used to be
+// stored until memory ran out, or read for ever.
+TEST(Blubo1AnswerStops, AnEndlessInputStopsLikeTheEndOfInput) {
+    for (const char byte : {'\0', 'o', ' ', '\n'}) {
+        EXPECT_EQ(unit_support::ReadInChild(
+                      [byte] {
+                          unit_support::EndlessInput in(byte);
+                          return std::string(AnswerStops(in) ? "stops" : "goes on");
+                      },
+                      {10, 256}),
+                  "stops")
+            << int(byte);
+    }
 }

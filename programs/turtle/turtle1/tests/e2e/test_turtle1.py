@@ -2,6 +2,7 @@
 window, a pause waits for a real click, the menu comes back, and the last entry
 ends the program with exit code 1. A second run stops on a wrong line with exit
 code 0 after showing that a square drawn twice in xor mode has vanished.
+Closing the input, or an input of endless zero bytes, ends the program.
 A named pipe or a folder in a command file's place ends the program at once
 with exit code 1, as a missing file does; so does a sparse file of 200 GB,
 after the line that says it is too large.
@@ -128,11 +129,17 @@ def xor_square_then_wrong_line(x):
 
 
 def end_of_input_ends_the_program(x):
+    """Closing the input ends the program with exit code 0; so does an input
+    that never sends a line end, /dev/zero, once the bound of an answer is
+    read (it used to be read for ever)."""
     work = make_workdir({})
     try:
         prog, win, ox, oy = start(x, work)
         prog.close_stdin()
         assert prog.wait_exit(timeout=10) == 0
+        prog = x.start("/bin/sh", "-c", 'exec "$0" < /dev/zero', os.path.join(run_dir(), "turtle1"), cwd=work)
+        assert prog.wait_exit(timeout=20) == 0
+        assert prog.stdout().endswith("20: quitter\n?: \n"), prog.stdout()[-200:]
     finally:
         shutil.rmtree(work, ignore_errors=True)
 

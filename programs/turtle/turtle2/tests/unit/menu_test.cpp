@@ -3,6 +3,9 @@
 
 #include <sstream>
 
+#include "answer_line.h"
+#include "endless_input.h"
+#include "guarded_child.h"
 #include "menu.h"
 
 TEST(Turtle2Menu, ListsThirteenFiles) {
@@ -18,7 +21,7 @@ TEST(Turtle2Menu, ListsThirteenFiles) {
 
 TEST(Turtle2Menu, AsksAgainAloneUntilAnEntryIsChosen) {
     const struct {
-        const char* input;
+        std::string input;
         int choice;
         int prompts;
     } cases[] = {
@@ -34,13 +37,36 @@ TEST(Turtle2Menu, AsksAgainAloneUntilAnEntryIsChosen) {
         {"13\n", -1, 2},
         {"abc", -1, 1},
         {"abc\n", -1, 2},
+        {"\n \n\t5\n", 5, 1},  // blank lines are passed over without asking again
+        {std::string(kAnswerBytes, '0') + "5\n", 0, 1},       // the line is kept up to its bound
+        {std::string(5000, '7') + "\n8\n", 8, 2},             // a long line is thrown away whole
+        {std::string(kAnswerInputBytes, '\n') + "9\n", -1, 1},  // no answer within the bound: the end
+        {std::string(kAnswerInputBytes, 'x') + "\n9\n", -1, 1},
     };
     for (const auto& c : cases) {
         std::istringstream in(c.input);
         std::ostringstream out;
-        EXPECT_EQ(AskChoice(in, out), c.choice) << c.input;
+        EXPECT_EQ(AskChoice(in, out), c.choice) << c.input.substr(0, 20);
         std::string prompts;
         for (int i = 0; i < c.prompts; ++i) prompts += "?: ";
-        EXPECT_EQ(out.str(), prompts) << c.input;
+        EXPECT_EQ(out.str(), prompts) << c.input.substr(0, 20);
+    }
+}
+
+// An input that never sends a line end, as /dev/zero does, ends the menu as
+// the end of input does: in a child capped in time and memory, it used to be
+// read for ever.
+TEST(Turtle2Menu, AnEndlessInputEndsLikeTheEndOfInput) {
+    for (const char byte : {'\0', '7', ' ', '\n'}) {
+        EXPECT_EQ(unit_support::ReadInChild(
+                      [byte] {
+                          unit_support::EndlessInput in(byte);
+                          std::ostringstream out;
+                          const int choice = AskChoice(in, out);
+                          return std::to_string(choice) + " after " + out.str();
+                      },
+                      {10, 256}),
+                  "-1 after ?: ")
+            << int(byte);
     }
 }
