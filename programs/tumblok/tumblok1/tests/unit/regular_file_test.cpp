@@ -24,7 +24,8 @@ TEST(Tumblok1RegularFile, AFileThatGrowsPastTheBoundAfterItsOpenEndsThereAndIsRe
         ASSERT_EQ(in.Refusal(), FileRefusal::None) << c.what;
         std::ofstream(path, std::ios::binary | std::ios::app) << c.grown;
         const std::string read{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        EXPECT_EQ(read, c.read) << c.what;
+        EXPECT_EQ(read.size(), c.read.size()) << c.what;
+        EXPECT_TRUE(read == c.read) << c.what;
         EXPECT_EQ(in.Refusal(), c.refusal) << c.what;
     }
     std::remove(path.c_str());
