@@ -46,8 +46,7 @@ TEST(SpecialPlanFiles, AreRefusedAtOnceLikeAMissingPlan) {
     ASSERT_EQ(unit_support::ReadInChild([&] { return GameOn(ShippedPlanFile()); }), "Aborting ...escaped");
     // The shipped plan and blanks up to the bound, then one byte more.
     const std::string padded = ShippedPlanText() + std::string(PlanFileMaxBytes - ShippedPlanText().size(), ' ');
-    const std::string sparse = files.Write("sparse", "");
-    ASSERT_EQ(truncate(sparse.c_str(), 200LL << 30), 0);   // sparse: it takes no room on the disk
+    const std::string sparse = files.Sparse("sparse", 200LL << 30);
     auto cases = files.Cases();
     cases.push_back({"200 GB of a sparse file", sparse, false});
     cases.push_back({"a plan one byte past the bound", files.Write("past-the-bound", padded + "\n"), false});

@@ -11,7 +11,6 @@
 
 #include "graph.h"
 #include "network_text.h"
-#include "sparse_file.h"
 #include "special_files.h"
 
 namespace {
@@ -41,10 +40,10 @@ TEST(Metro3SpecialFiles, EachReadsLikeAMissingFileAndAtOnce) {
     const std::string tooLarge = "too large, untouched, 0 stations (too large)";
     std::vector<Case> cases;
     for (const unit_support::SpecialFile& file : files.Cases()) cases.push_back({file, refused});
-    cases.push_back({{"a sparse file of 200 GB", SparseFile(files, "huge.txt", 200LL << 30), false}, tooLarge});
-    cases.push_back({{"a file a byte past the bound", SparseFile(files, "past.txt", kNetworkFileBound + 1), false},
+    cases.push_back({{"a sparse file of 200 GB", files.Sparse("huge.txt", 200LL << 30), false}, tooLarge});
+    cases.push_back({{"a file a byte past the bound", files.Sparse("past.txt", kNetworkFileBound + 1), false},
                      tooLarge});
-    cases.push_back({{"a file at the bound", SparseFile(files, "bound.txt", kNetworkFileBound), false},
+    cases.push_back({{"a file at the bound", files.Sparse("bound.txt", kNetworkFileBound), false},
                      "read, " + std::to_string(kNetworkFileBound) + " bytes, 0 stations"});
     for (const Case& c : cases) EXPECT_EQ(unit_support::ReadInChild(c.file, Said, {5, 512}), c.wanted) << c.file.what;
 

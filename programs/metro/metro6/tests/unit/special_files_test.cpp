@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "network_text.h"
-#include "sparse_file.h"
 #include "special_files.h"
 
 namespace {
@@ -35,10 +34,10 @@ TEST(Metro6SpecialFiles, EachReadsLikeAMissingFileAndAtOnce) {
     const std::string refused = "refused, untouched", tooLarge = "too large, untouched";
     std::vector<Case> cases;
     for (const unit_support::SpecialFile& file : files.Cases()) cases.push_back({file, refused});
-    cases.push_back({{"a sparse file of 200 GB", SparseFile(files, "huge.txt", 200LL << 30), false}, tooLarge});
-    cases.push_back({{"a file a byte past the bound", SparseFile(files, "past.txt", kNetworkFileBound + 1), false},
+    cases.push_back({{"a sparse file of 200 GB", files.Sparse("huge.txt", 200LL << 30), false}, tooLarge});
+    cases.push_back({{"a file a byte past the bound", files.Sparse("past.txt", kNetworkFileBound + 1), false},
                      tooLarge});
-    cases.push_back({{"a file at the bound", SparseFile(files, "bound.txt", kNetworkFileBound), false},
+    cases.push_back({{"a file at the bound", files.Sparse("bound.txt", kNetworkFileBound), false},
                      "read, " + std::to_string(kNetworkFileBound) + " bytes"});
     for (const Case& c : cases) EXPECT_EQ(unit_support::ReadInChild(c.file, Said, {5, 512}), c.wanted) << c.file.what;
 

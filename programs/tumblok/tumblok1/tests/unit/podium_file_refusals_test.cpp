@@ -59,8 +59,7 @@ TEST(Tumblok1PodiumRefusals, AnythingButARegularFileOfAPodiumsSizeIsReadAsNoPodi
     const std::string padded = ThreeGames + std::string(PodiumFileMaxBytes - std::strlen(ThreeGames), ' ');
     const std::string atTheBound = files.Write("at-the-bound", padded);
     const std::string pastTheBound = files.Write("past-the-bound", padded + "\n");
-    const std::string sparse = files.Write("sparse", "");
-    ASSERT_EQ(truncate(sparse.c_str(), 200LL << 30), 0);   // sparse: it takes no room on the disk
+    const std::string sparse = files.Sparse("sparse", 200LL << 30);
     auto cases = files.Cases();
     cases.push_back({"200 GB of a sparse file", sparse, false});
     cases.push_back({"a podium of the largest size read", atTheBound, false});
