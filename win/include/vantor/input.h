@@ -11,6 +11,8 @@ int GetMouse(int& x, int& y);
 int Click();
 
 // Waits for a mouse button pressed in any window; also tells which window and page.
+// With no window open it returns 0 at once ("Vantor Error: No open window!"), as
+// do AnyClick and AnyGetKey.
 int AnyGetMouse(int& x, int& y, Window& w, int& subWin);
 
 // Same as AnyGetMouse without the details.
