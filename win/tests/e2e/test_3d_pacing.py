@@ -1,0 +1,41 @@
+"""A 3D animation that polls and sleeps: GetEvent(0), a change of what the page
+shows, SleepMs(5). Each change counts as activity, as a 2D drawing that changes
+pixels does, so every sleep lasts what was asked instead of coming in bursts
+(a whole polling period, then none)."""
+from vantor_e2e import XSession, main_guard
+from probe3d import PAGE, Probe
+
+MID = PAGE // 2
+RED = (255, 0, 0)
+PASSES = 120
+
+
+def paced(p, what):
+    """(median, p95) of the sleeps, in ms, of the best of three runs: on a busy
+    machine one run may be slowed down by others."""
+    best = None
+    for _ in range(3):
+        p.do("pace %s m %d" % (what, PASSES), timeout=60)
+        line = [l for l in p.prog.stdout().splitlines() if l.startswith("pace %s " % what)][-1]
+        median, p95 = (float(f.split("=")[1]) for f in line.split()[2:])
+        if best is None or p95 < best[1]:
+            best = (median, p95)
+        if 4.5 <= median <= 7.5 and p95 <= 11:
+            break
+    return best
+
+
+def test():
+    with XSession() as x:
+        p = Probe(x)
+        _, ox, oy = p.open("P", "manual", 0, 0)
+        p.do("cube m 255 0 0", "show m", "camera 0 0 10 0 0 -1 1")
+        x.wait_pixel(ox + MID, oy + MID, RED)
+        for what in ("camera", "color", "ambient", "showhide"):
+            median, p95 = paced(p, what)
+            print("%s: median %.2f ms, p95 %.2f ms" % (what, median, p95))
+            # Paced as an idle program, the sleeps would be 15, 0, 0, 15...: median 0, p95 15.
+            assert 4.5 <= median <= 7.5 and p95 <= 11, (what, median, p95)
+
+
+main_guard(test)
