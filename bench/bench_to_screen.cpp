@@ -142,20 +142,37 @@ void Rounds(benchmark::State& s, Burst burst) {
     s.counters["median_us"] = Median(perCall);
 }
 
+// A colour no earlier rectangle of the page had, so that every call changes
+// all its pixels and asks for a paint.
+uint32_t FreshColour(int& calls) { return uint32_t(calls++) & 0xFFFFFF; }
+int vantorFills = 0, bareFills = 0;
+
 void BM_Vantor_FillRect10(benchmark::State& s) {
     Rounds(s, [] {
-        return VantorBurst(20000, [](int i) { FillRect((i * 13) % (W - 10), (i * 7) % (H - 10), 10, 10, Red); });
+        return VantorBurst(20000, [](int i) {
+            FillRect((i * 13) % (W - 10), (i * 7) % (H - 10), 10, 10, ToColor(FreshColour(vantorFills)));
+        });
     });
 }
 void BM_Bare_FillRect10(benchmark::State& s) {
     Rounds(s, [] {
         return BareBurst(20000, [](wxMemoryDC& dc, int i) {
-            dc.SetBrush(*wxRED_BRUSH);
+            dc.SetBrush(wxBrush(ToWx(FreshColour(bareFills))));
             dc.SetPen(*wxTRANSPARENT_PEN);
             wxRect r((i * 13) % (W - 10), (i * 7) % (H - 10), 10, 10);
             dc.DrawRectangle(r);
             return r;
         });
+    });
+}
+
+// The same rectangles over a page already of their colour: no call changes a
+// pixel, so none asks for a paint. The cost of a drawing that changes nothing.
+void BM_Vantor_FillRect10_NoChange(benchmark::State& s) {
+    Rounds(s, [] {
+        FillRect(0, 0, W - 1, H - 1, Red);  // all but the marker's row and column
+        if (!WaitScreenPixel(vantorOrigin.x + 5, vantorOrigin.y + 5, 0xFF0000, 10)) std::fprintf(stderr, "no red\n");
+        return VantorBurst(20000, [](int i) { FillRect((i * 13) % (W - 10), (i * 7) % (H - 10), 10, 10, Red); });
     });
 }
 
@@ -361,6 +378,7 @@ void BM_Bare_ClickToToolkitHandler(benchmark::State& s) {
 
 BENCHMARK(BM_Vantor_FillRect10)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Bare_FillRect10)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Vantor_FillRect10_NoChange)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Vantor_DrawLine)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Bare_DrawLine)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Vantor_DrawString)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,9 @@
 #include "run_directory.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
 
 namespace {
 
@@ -11,19 +13,26 @@ std::string FolderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// Both paths, links followed, lead to one file.
-bool SameFile(const std::string& a, const std::string& b) {
-    struct stat sa, sb;
-    return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
-           sa.st_ino == sb.st_ino;
+// The real file a path leads to, every link followed; empty if there is none.
+std::string RealFile(const std::string& path) {
+    char real[PATH_MAX];
+    return realpath(path.c_str(), real) ? std::string(real) : std::string();
+}
+
+// What a link holds, for a link that realpath cannot follow: the system's link
+// to a running executable whose file was deleted or replaced still names it.
+std::string LinkTarget(const std::string& link) {
+    char target[PATH_MAX];
+    ssize_t n = readlink(link.c_str(), target, sizeof target - 1);
+    if (n <= 0 || target[0] != '/') return "";
+    return std::string(target, static_cast<std::size_t>(n));
 }
 
 }  // namespace
 
 std::string RunDirectory(const std::string& started, const std::string& self) {
-    if (started.find('/') != std::string::npos && SameFile(started, self)) return FolderOf(started);
-    char target[4096];
-    ssize_t n = readlink(self.c_str(), target, sizeof target - 1);
-    if (n <= 0) return "";
-    return FolderOf(std::string(target, static_cast<std::size_t>(n)));
+    std::string executable = RealFile(self);
+    if (executable.empty()) executable = LinkTarget(self);
+    if (executable.empty() && started.find('/') != std::string::npos) executable = RealFile(started);
+    return FolderOf(executable);
 }

@@ -1,6 +1,6 @@
 // What may stand where a data file is expected without being one: a folder, a
 // dangling or looping link, a named pipe, a link to /dev/zero, a file the
-// reader may not read. A reader meets each of them in a guarded child
+// reader may not read; and, on demand, a huge sparse file. A reader meets each of them in a guarded child
 // (guarded_child.h), so that one that blocks on the pipe or reads /dev/zero
 // without end fails its case instead of hanging the test run.
 #pragma once
@@ -79,6 +79,16 @@ public:
     std::string Link(const std::string& name, const std::string& target) const {
         EXPECT_EQ(::symlink(target.c_str(), Path(name).c_str()), 0) << Path(name);
         return Path(name);
+    }
+
+    // A regular file named `name` beside the cases, `size` bytes long and
+    // taking no room on the disk (every byte a hole, read as a zero); its path.
+    // It stands where a data file is expected, to show that a file too large
+    // for its reader is refused before it is read.
+    std::string Sparse(const std::string& name, long long size) const {
+        const std::string path = Write(name, "");
+        EXPECT_EQ(::truncate(path.c_str(), size), 0) << path;
+        return path;
     }
 
 private:

@@ -1,4 +1,4 @@
-// The special files are what their names say, the unreadable one stops the
+// The special files (and the sparse one) are what their names say, the unreadable one stops the
 // reader even when the tests run as root, and the folder goes with all it holds.
 #include <gtest/gtest.h>
 
@@ -39,6 +39,11 @@ TEST(SpecialFiles, AreWhatTheirNamesSay) {
     ASSERT_EQ(cases.size(), 6u);
     for (size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(Kind(cases[i].path), kinds[i]) << cases[i].what;
     EXPECT_EQ(Kind(files.Link("link", files.Write("regular", "text\n"))), "link to file");
+    // The sparse file is as long as asked and takes (almost) no room on the disk.
+    struct stat sparse;
+    ASSERT_EQ(stat(files.Sparse("sparse", 200LL << 30).c_str(), &sparse), 0);
+    EXPECT_EQ(sparse.st_size, 200LL << 30);
+    EXPECT_LT(sparse.st_blocks, 64);
 }
 
 TEST(SpecialFiles, TheUnreadableOneStopsItsReaderEvenForRoot) {

@@ -3,7 +3,10 @@ launcher works from its own folder (that of its executable): it shows its own
 intro page and menu, starts a program entry by its command word, and QUIT ends
 it with exit code 0. The folder is an empty one, then one that holds an
 unrelated Images/ of its own, as a home folder does ("~/Images" on a French
-desktop): neither its pictures are shown nor its folder written to."""
+desktop): neither its pictures are shown nor its folder written to. Started
+through a link to its executable placed in another folder (a ~/bin), by an
+absolute or a relative path, it still works from the folder of the real
+executable, not from the link's."""
 import os
 import shutil
 import subprocess
@@ -37,9 +40,9 @@ def contents(folder):
     return sorted(os.path.relpath(os.path.join(d, f), folder) for d, _, files in os.walk(folder) for f in files)
 
 
-def browse_start_and_quit(x, folder, pictures):
+def browse_start_and_quit(x, folder, started, pictures):
     before = contents(folder)
-    prog = x.start(os.path.join(run_dir(), "launcher"), cwd=folder, env={"PATH": "/usr/bin:/bin"})
+    prog = x.start(started, cwd=folder, env={"PATH": "/usr/bin:/bin"})
     win = x.wait_window("^Info Kavo 2003/2004$")
     ox, oy = x.canvas_origin(win)
 
@@ -67,15 +70,31 @@ def browse_start_and_quit(x, folder, pictures):
     assert contents(folder) == before, contents(folder)
 
 
+def home_with_a_link_in_bin():
+    """A home folder with its own Images/ and a bin/ that holds a link to the launcher."""
+    home = folder_with_unrelated_images()
+    os.mkdir(os.path.join(home, "bin"))
+    shutil.copytree(os.path.join(home, "Images"), os.path.join(home, "bin", "Images"))
+    os.symlink(os.path.join(run_dir(), "launcher"), os.path.join(home, "bin", "launcher"))
+    return home
+
+
 def test():
     pictures = {name: picture(name) for name in ("intro", "menu", "p1")}
-    folders = [tempfile.mkdtemp(prefix="vantor-elsewhere-"), folder_with_unrelated_images()]
+    launcher = os.path.join(run_dir(), "launcher")
+    empty, home, linked = tempfile.mkdtemp(prefix="vantor-elsewhere-"), folder_with_unrelated_images(), \
+        home_with_a_link_in_bin()
+    elsewhere = tempfile.mkdtemp(prefix="vantor-cwd-")
+    # (working folder, path the launcher is started by)
+    starts = [(empty, launcher), (home, launcher),
+              (elsewhere, os.path.join(linked, "bin", "launcher")),
+              (linked, os.path.join("bin", "launcher"))]
     try:
         with XSession() as x:
-            for folder in folders:
-                browse_start_and_quit(x, folder, pictures)
+            for folder, started in starts:
+                browse_start_and_quit(x, folder, started, pictures)
     finally:
-        for folder in folders:
+        for folder in (empty, home, linked, elsewhere):
             shutil.rmtree(folder, ignore_errors=True)
 
 

@@ -1,7 +1,7 @@
 """The launcher under a private X server, driven by real pointer input.
 
-It runs from a scratch copy of the run directory that holds the launcher, its
-pictures, its command words, the placeholder and one stand-in program, so that
+It runs from a scratch copy of the run directory that holds the launcher's
+executable, links to its pictures, its command words, the placeholder and one stand-in program, so that
 both paths of a command word are known: a program that exists is started, a
 missing one starts the placeholder.
 """
@@ -33,8 +33,14 @@ def make_scratch_run_dir():
     src = run_dir()
     scratch = tempfile.mkdtemp(prefix="vantor-launcher-")
     for name in os.listdir(src):
-        if name.startswith("Prog-") or name in ("launcher", "placeholder", "Images"):
+        if name.startswith("Prog-") or name in ("placeholder", "Images"):
             os.symlink(os.path.join(src, name), os.path.join(scratch, name))
+    # The launcher runs from the folder of its real file, so this folder gets a
+    # file of its own: a hard link, or a copy across file systems.
+    try:
+        os.link(os.path.join(src, "launcher"), os.path.join(scratch, "launcher"))
+    except OSError:
+        shutil.copy2(os.path.join(src, "launcher"), os.path.join(scratch, "launcher"))
     # metro2 is here (a stand-in that says where it runs); metro1 is not.
     with open(os.path.join(scratch, "metro2"), "w") as f:
         f.write('#!/bin/sh\necho "metro2 stand-in ran in $(pwd)"\n')

@@ -15,8 +15,9 @@
 
 namespace {
 
-// A bundle in run/, a folder of links to it in links/, another launcher in
-// other/, and self: the link the system gives to the running executable.
+// A bundle in run/, a folder of links to it in links/ (one of them a link to
+// a link), another launcher in other/, and self: the link the system gives to
+// the running executable.
 class RunDirectoryTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -29,41 +30,43 @@ protected:
         std::ofstream(root + "/run/launcher") << "the running launcher";
         std::ofstream(root + "/other/launcher") << "another launcher";
         ASSERT_EQ(symlink((root + "/run/launcher").c_str(), (root + "/links/launcher").c_str()), 0);
+        ASSERT_EQ(symlink("launcher", (root + "/links/again").c_str()), 0);
         ASSERT_EQ(symlink((root + "/run/launcher").c_str(), (root + "/self").c_str()), 0);
     }
     void TearDown() override {
-        for (const char* file : {"/run/launcher", "/other/launcher", "/links/launcher", "/self"})
+        for (const char* file : {"/run/launcher", "/other/launcher", "/links/launcher", "/links/again", "/self"})
             std::remove((root + file).c_str());
         for (const char* folder : {"/run", "/links", "/other", ""}) rmdir((root + folder).c_str());
     }
     std::string root;
 };
 
-TEST_F(RunDirectoryTest, TheFolderOfTheExecutableItWasStartedAs) {
+// However it was started, the launcher runs from the folder of the file that
+// runs: a link to it in another folder does not move it there.
+TEST_F(RunDirectoryTest, TheFolderOfTheRealExecutableWhateverPathStartedIt) {
     const std::string here = root.substr(root.rfind('/') + 1);  // root, relative to the working directory
-    struct Case {
-        std::string started, want;
-    } cases[] = {
-        {root + "/run/launcher", root + "/run"},
-        {here + "/run/launcher", here + "/run"},         // a relative path from the working directory
-        {root + "/links/launcher", root + "/links"},     // a link to the executable: the links' folder
-        {"launcher", root + "/run"},                     // a bare name found on PATH
-        {"", root + "/run"},
-        {root + "/other/launcher", root + "/run"},       // not the file that runs
-        {root + "/nowhere/launcher", root + "/run"},
-        {root + "/run", root + "/run"},                  // a folder
-    };
-    for (const Case& c : cases) EXPECT_EQ(RunDirectory(c.started, root + "/self"), c.want) << c.started;
+    for (const std::string& started :
+         {root + "/run/launcher", here + "/run/launcher", root + "/links/launcher", here + "/links/launcher",
+          root + "/links/again", std::string("launcher"), std::string(""), root + "/other/launcher",
+          root + "/nowhere/launcher", root + "/run"})
+        EXPECT_EQ(RunDirectory(started, root + "/self"), root + "/run") << started;
+    // self followed through every link on its way.
+    EXPECT_EQ(RunDirectory("launcher", root + "/links/again"), root + "/run");
 }
 
-TEST_F(RunDirectoryTest, OtherwiseTheFolderTheLinkLeadsToOrNothing) {
-    ASSERT_EQ(symlink("/launcher", (root + "/self-at-top").c_str()), 0);
-    EXPECT_EQ(RunDirectory("launcher", root + "/self-at-top"), "/");
-    std::remove((root + "/self-at-top").c_str());
-    EXPECT_EQ(RunDirectory("launcher", root + "/no-such-link"), "");
-    EXPECT_EQ(RunDirectory(root + "/other/launcher", root + "/run/launcher"), "");  // not a link
-    // The path it was started by still tells when it is the executable.
-    EXPECT_EQ(RunDirectory(root + "/run/launcher", root + "/run/launcher"), root + "/run");
+// When self cannot be followed, the path it was started by tells, links
+// followed; a bare name tells nothing.
+TEST_F(RunDirectoryTest, OtherwiseThePathItWasStartedByOrNothing) {
+    const std::string noSelf = root + "/no-such-link";
+    EXPECT_EQ(RunDirectory(root + "/links/again", noSelf), root + "/run");
+    EXPECT_EQ(RunDirectory(root + "/other/launcher", noSelf), root + "/other");
+    EXPECT_EQ(RunDirectory("launcher", noSelf), "");
+    EXPECT_EQ(RunDirectory(root + "/nowhere/launcher", noSelf), "");
+    // A link to a file that is gone still names its folder, as the system's
+    // link to a deleted executable does.
+    ASSERT_EQ(symlink("/gone/launcher", (root + "/self-gone").c_str()), 0);
+    EXPECT_EQ(RunDirectory("launcher", root + "/self-gone"), "/gone");
+    std::remove((root + "/self-gone").c_str());
 }
 
 TEST(RunDirectory, TheSystemsLinkToTheRunningExecutable) {

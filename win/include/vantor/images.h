@@ -9,6 +9,14 @@
 // of more than 16000 pixels on a side or 67108864 pixels in all are refused
 // before they are read or written, and the line says so (16000 is the image
 // library's own limit; a system whose policy sets less has its own figure).
+// A save replaces its file whole: it writes the picture to a new file in the
+// same folder (named after the file, ".tmp" and the process number) and gives
+// it the file's name, so a save that fails, on a full disk say, leaves the old
+// file as it was and no other file behind. A name that is a symbolic link is
+// replaced by the new file; the file the link named stays as it was. From the
+// first save on, the library ignores the signal SIGXFSZ for the whole process:
+// a save past a file-size limit (ulimit -f) then fails with a line instead of
+// killing the program.
 // These calls need no window.
 #pragma once
 #include "types.h"

@@ -11,6 +11,8 @@ int GetMouse(int& x, int& y);
 int Click();
 
 // Waits for a mouse button pressed in any window; also tells which window and page.
+// With no window open it returns 0 at once ("Vantor Error: No open window!"), as
+// do AnyClick and AnyGetKey.
 int AnyGetMouse(int& x, int& y, Window& w, int& subWin);
 
 // Same as AnyGetMouse without the details.
@@ -43,7 +45,8 @@ inline int PollKey() {
 }
 
 // Pauses the program for ms milliseconds. While the program only waits for
-// input (its last look at the queue found nothing, and nothing it drew since
-// changed the page), short pauses are taken together, 15 ms at a time: they
-// still add up to what was asked, and input ends such a pause at once.
+// input (its last look at the queue found nothing, and nothing it drew or
+// asked of a 3D page since changed what a page shows), short pauses are taken
+// together, 15 ms at a time: they still add up to what was asked, and input
+// ends such a pause at once.
 void SleepMs(int ms);

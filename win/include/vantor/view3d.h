@@ -65,6 +65,8 @@ public:
     Mesh();
     // nPoints points (x, y, z each), nTriangles triangles (three point indices each).
     // normals (x, y, z per point) is needed with GivenNormals and ignored otherwise.
+    // A mode that is none of its enum's, or a null array for a count above 0, is
+    // refused with an error line: the handle stays empty, as Mesh() leaves it.
     Mesh(const double* points, int nPoints, const int* triangles, int nTriangles,
          ColorMode colorMode = ConstantColor, NormalsMode normalsMode = ComputedNormals,
          const double* normals = nullptr);
@@ -75,6 +77,7 @@ public:
     Mesh& operator=(const Mesh& other);
     ~Mesh();
 
+    // The setters refuse a null array with an error line and change nothing.
     void SetColor(Color c);                 // ConstantColor meshes
     void SetOpacity(double opac);           // 0 (invisible) to 1 (opaque)
     void SetColors(const Color* colors);    // TriangleColor / PointColor: one per triangle / point
@@ -128,7 +131,8 @@ void ShowMesh(const Mesh& m, const Clipping& clip = Clipping());
 void HideMesh(const Mesh& m);
 
 // Window3DManual pages: the eye at position looking along direction, up pointing
-// up; zoom 1 is a 30 degree view, 2 a 15 degree one.
+// up; zoom 1 is a 30 degree view, 2 a 15 degree one. Null arrays are refused
+// with an error line.
 void SetCamera(const Vector3& position, const Vector3& direction, const Vector3& up, double zoom = 1);
 void SetCamera(const float position[3], const float direction[3], const float up[3], float zoom = 1);
 

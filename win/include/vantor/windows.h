@@ -11,8 +11,9 @@ Window OpenWindow(int w, int h, const char* title = nullptr, WindowType type = W
                   int x = -1, int y = -1);
 
 // Opens a window with nSub pages (tabs), each w by h pixels. types and names may be
-// null: every page is then 2D and labelled "0", "1", ... A page type that is not
-// one of the three kinds opens no window: the result is null.
+// null: every page is then 2D and labelled "0", "1", ... A window holds at most
+// 64 pages: more open no window ("Vantor Error: Too many pages"), nor does a
+// page type that is not one of the three kinds; the result is then null.
 Window OpenTabbedWindow(int w, int h, const char* title, int nSub, const WindowType* types,
                         const char* const* names, int x = -1, int y = -1);
 
@@ -26,5 +27,6 @@ void ShowWindow(Window w, int subWin = 0);
 void CloseWindow(Window w);
 
 // Ends the library: with waitClick, prints "Please click to terminate Vantor" and
-// waits for a click in any window; then closes every window.
+// waits for a click in any window (not when every window is closed already:
+// there is none to click in); then closes every window.
 void TerminateVantor(bool waitClick = true);

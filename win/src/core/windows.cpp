@@ -2,11 +2,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "core/report.h"
 #include "core/state.h"
+#include "core/stored_enum.h"
 #include "core/toolkit.h"
 #include "view3d/page_meshes.h"
 #include "vantor/input.h"
@@ -23,21 +23,11 @@ std::string Cut255(const char* text) {
     return s.substr(0, n);
 }
 
-// A page's type as the int the caller stored. A value outside the enum (a
-// cast from a wrong number) must not be read as a WindowType, which has no
-// such value: its bytes are read as the int they are.
-int StoredType(const WindowType* type) {
-    static_assert(sizeof(WindowType) == sizeof(int), "WindowType is stored as an int");
-    int value;
-    std::memcpy(&value, type, sizeof value);
-    return value;
-}
-
 // Every page type must be one of the three kinds; the first that is not is reported.
 bool CheckTypes(int pageCount, const WindowType* types) {
     if (!types) return true;
     for (int i = 0; i < pageCount; ++i) {
-        int t = StoredType(&types[i]);
+        int t = StoredEnum(types[i]);
         if (t != Window2D && t != Window3D && t != Window3DManual) {
             std::string text = "Bad window type " + std::to_string(t) + " (Window2D, Window3D or Window3DManual)";
             ReportError(text.c_str());
@@ -45,6 +35,17 @@ bool CheckTypes(int pageCount, const WindowType* types) {
         }
     }
     return true;
+}
+
+// A window's pages are tabs of one notebook: beyond a few dozen their labels
+// no longer fit in a row and cannot be told apart.
+const int kMostPages = 64;
+
+bool CheckPageCount(int pageCount) {
+    if (pageCount <= kMostPages) return true;
+    std::string text = "Too many pages: " + std::to_string(pageCount) + " (at most " + std::to_string(kMostPages) + ")";
+    ReportError(text.c_str());
+    return false;
 }
 
 // A drawing area must exist and fit in memory.
@@ -84,7 +85,7 @@ Window OpenTabbedWindow(int w, int h, const char* title, int pageCount, const Wi
         std::exit(1);
     }
     // Before the library starts: a refused window leaves nothing behind.
-    if (!CheckTypes(pageCount, types)) return nullptr;
+    if (!CheckPageCount(pageCount) || !CheckTypes(pageCount, types)) return nullptr;
     if (!st.initialized) {
         StartVantor();
         st.initialized = true;
@@ -97,7 +98,7 @@ Window OpenTabbedWindow(int w, int h, const char* title, int pageCount, const Wi
     for (int i = 0; i < pageCount; ++i) {
         Page& page = rec->pages[i];
         page.name = names && names[i] ? Cut255(names[i]) : std::to_string(i);
-        page.type = types ? static_cast<WindowType>(StoredType(&types[i])) : Window2D;
+        page.type = types ? static_cast<WindowType>(StoredEnum(types[i])) : Window2D;
         if (page.type == Window2D) page.pixels.reset(new PixelBuffer(rec->size.x, rec->size.y));
     }
     rec->x = x;
@@ -156,7 +157,8 @@ void CloseWindow(Window w) {
 
 void TerminateVantor(bool waitClick) {
     if (!CheckStarted()) return;
-    if (waitClick) {
+    // With every window closed already there is nothing to click in.
+    if (waitClick && !State().openWindows.empty()) {
         std::printf("Please click to terminate Vantor\n");
         std::fflush(stdout);
         AnyClick();

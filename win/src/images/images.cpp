@@ -17,6 +17,7 @@
 #include <Magick++.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -387,24 +388,90 @@ std::string FormatToWrite(const std::string& file, bool alpha) {
     return ext;
 }
 
-// Writes the bytes to the file, which is created or replaced. A named pipe
-// with no reader is refused at once instead of waiting for one.
-void WriteFileBytes(const char* file, const Magick::Blob& bytes) {
-    Descriptor out(open(file, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666));
-    if (out.fd < 0) throw FileFailure("open", file, errno);
-    fcntl(out.fd, F_SETFL, fcntl(out.fd, F_GETFL) & ~O_NONBLOCK);
+// A write past the process's file-size limit raises SIGXFSZ, whose default
+// action ends the program in the middle of the file. Ignored, the write fails
+// with EFBIG instead, and the save reports it like any other write error. Set
+// once, before the first save; a handler the program installed is left alone.
+void IgnoreFileSizeSignal() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    struct sigaction now;
+    if (sigaction(SIGXFSZ, nullptr, &now) == 0 && now.sa_handler == SIG_DFL) {
+        struct sigaction ignore = {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        sigaction(SIGXFSZ, &ignore, nullptr);
+    }
+}
+
+// Writes all the bytes to an open file; the error number of a failed write.
+int WriteAll(int fd, const Magick::Blob& bytes) {
     const char* p = static_cast<const char*>(bytes.data());
     size_t left = bytes.length();
     while (left > 0) {
-        ssize_t n = write(out.fd, p, left);
+        ssize_t n = write(fd, p, left);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) throw FileFailure("write", file, n < 0 ? errno : EIO);
+        if (n <= 0) return n < 0 ? errno : EIO;
         p += n;
         left -= size_t(n);
     }
+    return 0;
+}
+
+// A file that is not a regular one (a named pipe, a device, a folder) is
+// written where it is, as any program writes to it. A named pipe with no
+// reader is refused at once instead of waiting for one; a folder fails to open.
+void WriteInPlace(const char* file, const Magick::Blob& bytes) {
+    Descriptor out(open(file, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666));
+    if (out.fd < 0) throw FileFailure("open", file, errno);
+    fcntl(out.fd, F_SETFL, fcntl(out.fd, F_GETFL) & ~O_NONBLOCK);
+    if (int error = WriteAll(out.fd, bytes)) throw FileFailure("write", file, error);
     int fd = out.fd;
     out.fd = -1;
     if (close(fd) != 0) throw FileFailure("write", file, errno);
+}
+
+// A file beside the target that is removed again unless it took the target's place.
+struct TemporaryFile {
+    std::string name;
+    bool kept = false;
+    ~TemporaryFile() {
+        if (!kept) unlink(name.c_str());
+    }
+};
+
+// Writes the bytes to the file, which is created or replaced whole: the
+// picture goes to a new file in the same folder, which then takes the
+// target's name. A save that fails on the way (a full disk, a file-size
+// limit) leaves the target exactly as it was and no other file behind.
+// A name that is a symbolic link is replaced by the new file like any other
+// name; the file the link named is not touched.
+void WriteFileBytes(const char* file, const Magick::Blob& bytes) {
+    IgnoreFileSizeSignal();
+    struct stat old;
+    bool exists = stat(file, &old) == 0;
+    if (exists && !S_ISREG(old.st_mode)) return WriteInPlace(file, bytes);
+    if (exists) {
+        // A file its owner may not write stays as it is, as it would if it
+        // were written in place.
+        Descriptor probe(open(file, O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+        if (probe.fd < 0) throw FileFailure("open", file, errno);
+    }
+    TemporaryFile temporary{std::string(file) + ".tmp" + std::to_string(getpid())};
+    Descriptor out(open(temporary.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (out.fd < 0) {
+        temporary.kept = true;  // not ours: never remove a file this save did not create
+        throw FileFailure("open", file, errno);
+    }
+    // A replaced file keeps its permissions, as it would if written in place.
+    if (exists && fchmod(out.fd, old.st_mode & 0777) != 0) throw FileFailure("write", file, errno);
+    if (int error = WriteAll(out.fd, bytes)) throw FileFailure("write", file, error);
+    int fd = out.fd;
+    out.fd = -1;
+    if (close(fd) != 0) throw FileFailure("write", file, errno);
+    if (rename(temporary.name.c_str(), file) != 0) throw FileFailure("write", file, errno);
+    temporary.kept = true;
 }
 
 // Builds an 8-bit image from interleaved bytes, has the image library encode

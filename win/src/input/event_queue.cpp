@@ -44,6 +44,11 @@ void AwaitArrival(uint64_t seen) { AwaitArrivalUntil(seen, std::chrono::steady_c
 bool WaitFor(EventType wanted, bool currentOnly, Event& taken) {
     if (!CheckStarted()) return false;
     LibraryState& st = State();
+    // A wait in any window needs one to be open: nothing else could end it.
+    if (!currentOnly && st.openWindows.empty()) {
+        ReportError("No open window!");
+        return false;
+    }
     for (;;) {
         uint64_t seen = ArrivalCount();
         {

@@ -8,8 +8,8 @@
 // period at once, or until input arrives, and the program's next sleeps take
 // from the time already slept. Its sleeps still add up to what it asked
 // (within one period), its passes keep their number, and input is seen as
-// soon as it comes. A program that draws something new sleeps exactly as it
-// asks.
+// soon as it comes. A program that draws something new, or changes what a 3D
+// page shows, sleeps exactly as it asks.
 #pragma once
 #include <chrono>
 #include <cstdint>
@@ -58,5 +58,5 @@ IdlePacer& ProgramPacer();
 void NoteEmptyPoll(uint64_t seen);
 // The program took an event from the queue.
 void NoteEventTaken();
-// A drawing call changed pixels of a page.
+// A drawing call changed pixels of a page, or a request changed what a 3D page shows.
 void NoteScreenChange();

@@ -8,16 +8,47 @@
 
 #include "core/report.h"
 #include "core/state.h"
-#include "core/toolkit.h"
 #include "view3d/mesh_build.h"
 #include "view3d/mesh_display.h"
 #include "view3d/mesh_handle.h"
+#include "view3d/page_change.h"
 
 namespace {
 
 MeshData* DataOf(MeshHandle* h) { return h ? h->data : nullptr; }
 
 std::vector<double> Widen(const float* v, size_t n) { return v ? std::vector<double>(v, v + n) : std::vector<double>(); }
+
+// A setter given no array changes nothing and says so.
+bool Given(const void* array, const char* what) {
+    if (array) return true;
+    ReportError(what);
+    return false;
+}
+
+// The setters' work once their arrays are checked (and widened: a mesh without
+// points or triangles widens to no values at all).
+void PutValues(MeshData& d, const double* values) {
+    {
+        std::lock_guard<std::recursive_mutex> lock(RenderMutex());
+        SetMeshValues(d, values);
+    }
+    RedrawDisplays(d);
+}
+
+bool PointsNeedNormals(const MeshData& d, const void* normals) {
+    if (d.normalsMode != GivenNormals || normals) return false;
+    ReportError("no normals");
+    return true;
+}
+
+void PutPoints(MeshData& d, const double* points, const double* normals) {
+    {
+        std::lock_guard<std::recursive_mutex> lock(RenderMutex());
+        SetMeshPoints(d, points, normals);
+    }
+    RedrawDisplays(d);
+}
 
 }  // namespace
 
@@ -30,7 +61,7 @@ void Mesh::SetColor(Color c) {
             std::lock_guard<std::recursive_mutex> lock(RenderMutex());
             entry.second.actor->GetProperty()->SetColor(c.r / 255.0, c.g / 255.0, c.b / 255.0);
         }
-        Render3D(entry.first);
+        ShowPageChange(entry.first);
     }
 }
 
@@ -44,13 +75,13 @@ void Mesh::SetOpacity(double opac) {
             std::lock_guard<std::recursive_mutex> lock(RenderMutex());
             entry.second.actor->GetProperty()->SetOpacity(opac);
         }
-        Render3D(entry.first);
+        ShowPageChange(entry.first);
     }
 }
 
 void Mesh::SetColors(const Color* colors) {
     MeshData* d = DataOf(priv);
-    if (!d || !colors) return;
+    if (!d || !Given(colors, "no colors given to SetColors")) return;
     {
         std::lock_guard<std::recursive_mutex> lock(RenderMutex());
         SetMeshColors(*d, colors);
@@ -60,23 +91,19 @@ void Mesh::SetColors(const Color* colors) {
 
 void Mesh::SetValues(const double* values) {
     MeshData* d = DataOf(priv);
-    if (!d || !values) return;
-    {
-        std::lock_guard<std::recursive_mutex> lock(RenderMutex());
-        SetMeshValues(*d, values);
-    }
-    RedrawDisplays(*d);
+    if (!d || !Given(values, "no values given to SetValues")) return;
+    PutValues(*d, values);
 }
 
 void Mesh::SetValues(const float* values) {
     MeshData* d = DataOf(priv);
-    if (!d || !values) return;
+    if (!d || !Given(values, "no values given to SetValues")) return;
     std::vector<double> v;
     {
         std::lock_guard<std::recursive_mutex> lock(RenderMutex());
         v = Widen(values, size_t(ColorTupleCount(*d)));
     }
-    SetValues(v.data());
+    PutValues(*d, v.data());
 }
 
 void Mesh::SetRange(double min, double max) {
@@ -96,34 +123,26 @@ void Mesh::SetRange(float min, float max) { SetRange(double(min), double(max)); 
 
 void Mesh::SetPoints(const double* points, const double* normals) {
     MeshData* d = DataOf(priv);
-    if (!d || !points) return;
-    if (d->normalsMode == GivenNormals && !normals) {
-        ReportError("no normals");
-        return;
-    }
-    {
-        std::lock_guard<std::recursive_mutex> lock(RenderMutex());
-        SetMeshPoints(*d, points, normals);
-    }
-    RedrawDisplays(*d);
+    if (!d || !Given(points, "no points given to SetPoints") || PointsNeedNormals(*d, normals)) return;
+    PutPoints(*d, points, normals);
 }
 
 void Mesh::SetPoints(const float* points, const float* normals) {
     MeshData* d = DataOf(priv);
-    if (!d || !points) return;
+    if (!d || !Given(points, "no points given to SetPoints") || PointsNeedNormals(*d, normals)) return;
     size_t n;
     {
         std::lock_guard<std::recursive_mutex> lock(RenderMutex());
         n = size_t(d->polyData->GetNumberOfPoints());
     }
     std::vector<double> p = Widen(points, 3 * n), nv = Widen(normals, 3 * n);
-    SetPoints(p.data(), normals ? nv.data() : nullptr);
+    PutPoints(*d, p.data(), normals ? nv.data() : nullptr);
 }
 
 void Mesh::SetGeometry(const double* points, int nPoints, const int* triangles, int nTriangles,
                        const double* normals) {
     MeshData* d = DataOf(priv);
-    if (!d) return;
+    if (!d || !CheckMeshArrays(points, nPoints, triangles, nTriangles, "SetGeometry")) return;
     if (d->normalsMode == GivenNormals && !normals) {
         ReportError("no normals");
         return;

@@ -7,6 +7,7 @@
 #include "core/state.h"
 #include "core/toolkit.h"
 #include "view3d/mesh_display.h"
+#include "view3d/page_change.h"
 #include "view3d/page_meshes.h"
 
 namespace {
@@ -39,7 +40,7 @@ void AddToWindow(MeshHandle& h, DisplayKey key) {
     AttachSettings s{h.color, h.opacity, h.rangeMin, h.rangeMax, h.clipping};
     RunOnGuiThread([&] { Attach(d, key, s); });
     if (s.clipping.clip) h.clipping = Clipping();
-    Render3D(key);
+    ShowPageChange(key);
 }
 
 void RemoveFromWindow(MeshData* d, DisplayKey key, bool refresh) {
@@ -52,12 +53,12 @@ void RemoveFromWindow(MeshData* d, DisplayKey key, bool refresh) {
         return;
     }
     RunOnGuiThread([&] { Detach(d, key); });
-    if (refresh) Render3D(key);
+    if (refresh) ShowPageChange(key);
 }
 
 void RedrawDisplays(const MeshData& d) {
-    for (const auto& entry : d.actors) Render3D(entry.first);
-    for (const auto& entry : d.clippedActors) Render3D(entry.first);
+    for (const auto& entry : d.actors) ShowPageChange(entry.first);
+    for (const auto& entry : d.clippedActors) ShowPageChange(entry.first);
 }
 
 void ShowMesh(const Mesh& m, const Clipping& clip) {
@@ -88,5 +89,5 @@ void ClearWindow3D() {
     DisplayKey key = CurrentDisplay();
     std::set<MeshData*>& shown = key.win->pages[key.page].meshes;
     while (!shown.empty()) RemoveFromWindow(*shown.begin(), key, false);
-    Render3D(key);
+    ShowPageChange(key);
 }

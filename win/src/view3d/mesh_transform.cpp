@@ -5,9 +5,9 @@
 
 #include "core/report.h"
 #include "core/state.h"
-#include "core/toolkit.h"
 #include "view3d/landmarks.h"
 #include "view3d/mesh_data.h"
+#include "view3d/page_change.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ void Mesh::Transform(const Vector3* from, const Vector3* to, int n, bool affine,
             std::lock_guard<std::recursive_mutex> lock(RenderMutex());
             ApplyFit(d.userMatrices[key], fit, compose);
         }
-        Render3D(key);
+        ShowPageChange(key);
     }
 }
 
@@ -69,6 +69,6 @@ void Mesh::ResetTransform(bool currentWindowOnly) {
             m->Identity();
             m->Modified();
         }
-        Render3D(key);
+        ShowPageChange(key);
     }
 }

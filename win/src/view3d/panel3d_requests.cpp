@@ -2,8 +2,10 @@
 #include <algorithm>
 #include <mutex>
 
+#include "core/report.h"
 #include "core/state.h"
 #include "core/toolkit.h"
+#include "view3d/page_change.h"
 #include "view3d/scene_view.h"
 #include "vantor/view3d.h"
 
@@ -15,7 +17,7 @@ void PostCamera(DisplayKey key, const CameraSettings& s) {
         if (SceneView* scene = FindScene(key)) scene->ApplyCamera(s);
     });
     // Accepted on every 3D page, but only Window3DManual pages move.
-    Render3D(key);
+    ShowPageChange(key);
 }
 
 }  // namespace
@@ -31,6 +33,10 @@ void SetCamera(const Vector3& position, const Vector3& direction, const Vector3&
 }
 
 void SetCamera(const float position[3], const float direction[3], const float up[3], float zoom) {
+    if (!position || !direction || !up) {
+        ReportError("no vectors given to SetCamera");
+        return;
+    }
     SetCamera(Vector3(position[0], position[1], position[2]), Vector3(direction[0], direction[1], direction[2]),
               Vector3(up[0], up[1], up[2]), double(zoom));
 }
@@ -43,5 +49,5 @@ void SetAmbient(double amb) {
         std::lock_guard<std::recursive_mutex> lock(RenderMutex());
         if (SceneView* scene = FindScene(key)) scene->ApplyAmbient(amb);
     });
-    Render3D(key);
+    ShowPageChange(key);
 }

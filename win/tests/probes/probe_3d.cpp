@@ -15,20 +15,34 @@
 //   reset M                     back where its points say
 //   camera PX PY PZ DX DY DZ ZOOM
 //   ambient A | clear | close NAME | events | terminate
-//   anyclick                    waits for a click in any window (as programs wait in the library)
+//   anyclick | anymouse | anykey  waits for a click or a key in any window (as programs wait in the
+//                               library); answers "any N" with what the call returned
+//   pace WHAT M N               N passes of GetEvent(0), a change of the current page (WHAT: camera,
+//                               color of M, ambient, showhide of M), SleepMs(5); answers
+//                               "pace WHAT median=MS p95=MS" with the length of the sleeps
+//   terminatewait               TerminateVantor(true), then the program ends
 // Calls the library must refuse:
 //   badopen T | badtabs T       OpenWindow of type number T / OpenTabbedWindow with a page of type T;
 //                               answers "window null" or "window made"
 //   sphere M RES                M := a sphere of radius 1.5 at the origin, of resolution RES
 //   nullmove M                  Transform of M given null point arrays (current page, then every page)
 //   nonormals                   a mesh of GivenNormals built without normals: a fatal error
+//   badmesh M C N               M := two triangles of colour mode number C and normals mode number N
+//   nullarrays M                M's SetColors, SetValues, SetPoints and SetGeometry given null arrays
+//   nullcamera                  SetCamera given null float arrays (all three, then one)
+//   tabs N                      OpenTabbedWindow of N pages named "tabs" (close it as tabs); answers
+//                               "window null" or "window made"
 #include <Vantor.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -65,6 +79,37 @@ Mesh ColoredPair() {
     const Color colors[] = {Red, Red, Green, Green};
     m.SetColors(colors);
     return m;
+}
+
+// What the page shows changes at every pass: the loop of a 3D animation.
+void ChangePage(const std::string& what, Mesh& m, int pass) {
+    if (what == "camera") {
+        double a = pass * 0.05;
+        Vector3 eye(10 * std::sin(a), 0, 10 * std::cos(a));
+        SetCamera(eye, -1 * eye, Vector3(0, 1, 0));
+    } else if (what == "color") {
+        m.SetColor(Color(255 - pass % 128, 0, 0));
+    } else if (what == "ambient") {
+        SetAmbient(pass % 10 / 10.0);
+    } else if (what == "showhide") {
+        if (pass % 2) HideMesh(m);
+        else ShowMesh(m);
+    }
+}
+
+void Pace(const std::string& what, Mesh& m, int passes) {
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> ms;
+    Event ev;
+    for (int i = 0; i < passes; ++i) {
+        GetEvent(0, ev);
+        ChangePage(what, m, i);
+        Clock::time_point t0 = Clock::now();
+        SleepMs(5);
+        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    }
+    std::sort(ms.begin(), ms.end());
+    std::printf("pace %s median=%.2f p95=%.2f\n", what.c_str(), ms[ms.size() / 2], ms[ms.size() * 95 / 100]);
 }
 
 bool Run(const std::string& line) {
@@ -157,10 +202,18 @@ bool Run(const std::string& line) {
     } else if (cmd == "close") {
         in >> name;
         CloseWindow(windows[name]);
-    } else if (cmd == "anyclick") {
+    } else if (cmd == "anyclick" || cmd == "anymouse" || cmd == "anykey") {
         std::printf("waiting\n");
         std::fflush(stdout);
-        AnyClick();
+        int x, y, page;
+        Window w;
+        int got = cmd == "anyclick" ? AnyClick() : cmd == "anymouse" ? AnyGetMouse(x, y, w, page) : AnyGetKey(w, page);
+        std::printf("any %d\n", got);
+    } else if (cmd == "pace") {
+        std::string what;
+        int passes;
+        in >> what >> name >> passes;
+        Pace(what, meshes[name], std::max(1, passes));
     } else if (cmd == "events") {
         PrintEvents();
     } else if (cmd == "badopen" || cmd == "badtabs") {
@@ -185,6 +238,33 @@ bool Run(const std::string& line) {
         const int triangles[] = {0, 1, 2};
         Mesh m(points, 3, triangles, 1, ConstantColor, GivenNormals, static_cast<const double*>(nullptr));
         std::printf("built without normals\n");
+    } else if (cmd == "badmesh") {
+        int colorMode, normalsMode;
+        in >> name >> colorMode >> normalsMode;
+        const double points[] = {-2, -1, 0, 0, -1, 0, 0, 1, 0, -2, 1, 0, 2, -1, 0, 2, 1, 0};
+        const int triangles[] = {0, 1, 2, 0, 2, 3, 1, 4, 5, 1, 5, 2};
+        // As a program casts wrong numbers.
+        meshes[name] = Mesh(points, 6, triangles, 4, static_cast<ColorMode>(colorMode),
+                            static_cast<NormalsMode>(normalsMode));
+    } else if (cmd == "nullarrays") {
+        in >> name;
+        Mesh& m = meshes[name];
+        m.SetColors(nullptr);
+        m.SetValues(static_cast<const double*>(nullptr));
+        m.SetPoints(static_cast<const float*>(nullptr));
+        m.SetGeometry(static_cast<const double*>(nullptr), 3, nullptr, 1);
+    } else if (cmd == "nullcamera") {
+        const float eye[3] = {0, 0, 10}, up[3] = {0, 1, 0};
+        SetCamera(static_cast<const float*>(nullptr), nullptr, nullptr, 1);
+        SetCamera(eye, nullptr, up, 2);
+    } else if (cmd == "tabs") {
+        int pages;
+        in >> pages;
+        windows["tabs"] = OpenTabbedWindow(100, 100, "tabs", pages, nullptr, nullptr);
+        std::printf("window %s\n", windows["tabs"] ? "made" : "null");
+    } else if (cmd == "terminatewait") {
+        TerminateVantor(true);
+        return false;
     } else if (cmd == "terminate") {
         TerminateVantor(false);
         return false;

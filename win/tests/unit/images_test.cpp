@@ -2,6 +2,7 @@
 // values, files written by other tools, and every way a load or save can fail.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <dirent.h>
 #include <unistd.h>
@@ -17,6 +18,7 @@
 #include <tuple>
 #include <vector>
 
+#include "guarded_child.h"
 #include "vantor/images.h"
 
 namespace {
@@ -36,6 +38,18 @@ public:
 private:
     std::string path_;
 };
+
+// The names in a folder, sorted.
+std::vector<std::string> FolderNames(const std::string& folder) {
+    std::vector<std::string> names;
+    DIR* d = opendir(folder.c_str());
+    if (!d) return names;
+    while (dirent* e = readdir(d))
+        if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.push_back(e->d_name);
+    closedir(d);
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -580,6 +594,45 @@ TEST(LoadFailure, NoFileNameIsAFailureNotACrash) {
     EXPECT_EQ(h, 0);
 }
 
+// Every save call, each writing a pattern whole, and what the pattern's file
+// then holds as the interleaved alpha loader gives it.
+struct Saver {
+    const char* name;
+    bool (*save)(const char* file, const Pattern& p);
+    Plane (*readsBackAs)(const Pattern& p);
+};
+Plane Opaque(const Plane& r, const Plane& g, const Plane& b) {
+    Plane rgba;
+    for (size_t i = 0; i < r.size(); ++i) rgba.insert(rgba.end(), {r[i], g[i], b[i], 255});
+    return rgba;
+}
+Plane OpaqueColours(const Pattern& p) { return Opaque(p.r, p.g, p.b); }
+Plane OpaqueGrey(const Pattern& p) { return Opaque(p.g, p.g, p.g); }
+Plane WithAlpha(const Pattern& p) { return p.Rgba(); }
+const Saver kSavers[] = {
+    {"planes",
+     [](const char* f, const Pattern& p) { return SaveColorImage(f, p.r.data(), p.g.data(), p.b.data(), p.w, p.h); },
+     OpaqueColours},
+    {"colours",
+     [](const char* f, const Pattern& p) {
+         std::vector<Color> colours = p.Colors();
+         return SaveColorImage(f, colours.data(), p.w, p.h);
+     },
+     OpaqueColours},
+    {"grey", [](const char* f, const Pattern& p) { return SaveGreyImage(f, p.g.data(), p.w, p.h); }, OpaqueGrey},
+    {"alpha planes",
+     [](const char* f, const Pattern& p) {
+         return SaveAlphaColorImage(f, p.r.data(), p.g.data(), p.b.data(), p.a.data(), p.w, p.h);
+     },
+     WithAlpha},
+    {"alpha interleaved",
+     [](const char* f, const Pattern& p) {
+         Plane rgba = p.Rgba();
+         return SaveAlphaColorImage(f, rgba.data(), p.w, p.h);
+     },
+     WithAlpha},
+};
+
 struct SaveCase {
     const char* name;
     const char* path;   // relative to the test's directory unless absolute
@@ -593,20 +646,11 @@ TEST_P(SaveFailure, EverySaverReportsAndReturnsFalse) {
     TempDir dir;
     std::string file = GetParam().path[0] == '/' ? GetParam().path : dir.File(GetParam().path);
     Pattern p(4, 3, false);
-    std::vector<Color> colours = p.Colors();
-    Plane rgba = p.Rgba();
     const char* f = file.c_str();
-    std::vector<std::pair<const char*, std::function<bool()>>> savers = {
-        {"planes", [&] { return SaveColorImage(f, p.r.data(), p.g.data(), p.b.data(), 4, 3); }},
-        {"colours", [&] { return SaveColorImage(f, colours.data(), 4, 3); }},
-        {"grey", [&] { return SaveGreyImage(f, p.g.data(), 4, 3); }},
-        {"alpha planes", [&] { return SaveAlphaColorImage(f, p.r.data(), p.g.data(), p.b.data(), p.a.data(), 4, 3); }},
-        {"alpha interleaved", [&] { return SaveAlphaColorImage(f, rgba.data(), 4, 3); }},
-    };
-    for (auto& [what, save] : savers) {
-        SCOPED_TRACE(what);
+    for (const Saver& saver : kSavers) {
+        SCOPED_TRACE(saver.name);
         testing::internal::CaptureStderr();
-        bool ok = save();
+        bool ok = saver.save(f, p);
         std::string err = testing::internal::GetCapturedStderr();
         EXPECT_FALSE(ok);
         EXPECT_EQ(err.rfind("Caught exception: ", 0), 0u) << err;
@@ -644,6 +688,86 @@ TEST(SaveFailure, ImpossibleSizesAndMissingArraysAreFailuresNotCrashes) {
     }
 }
 
+// ---------------------------------------------------------------- a save replaces its file whole
+
+// What a saver says and returns, run in a child process: "failed: " or
+// "saved: " and its lines. `before` runs in the child first.
+std::string SaveInChild(const Saver& saver, const std::string& file, const Pattern& p,
+                        const std::function<std::string()>& before, bool asOtherUser = false) {
+    unit_support::ChildGuard guard;
+    guard.seconds = 30;
+    guard.asOtherUser = asOtherUser;
+    return unit_support::ReadInChild(
+        [&] {
+            std::string refused = before();
+            if (!refused.empty()) return refused;
+            testing::internal::CaptureStderr();
+            bool ok = saver.save(file.c_str(), p);
+            return std::string(ok ? "saved: " : "failed: ") + testing::internal::GetCapturedStderr();
+        },
+        guard);
+}
+
+const std::vector<Color> kOldPicture = {Red, Green, Blue};
+
+// Under a file-size limit each save fails with the cause named and leaves the
+// picture it was to replace as it was, with no other file beside it; without
+// the limit the same save replaces it with a whole picture.
+TEST(SaveReplacesWhole, PastAFileSizeLimitTheOldPictureStaysAndTheLineSaysWhy) {
+    Pattern p(128, 128, false);  // some 16 kB or more in any of the forms
+    for (const Saver& saver : kSavers) {
+        SCOPED_TRACE(saver.name);
+        TempDir dir;
+        std::string file = dir.File("picture.png");
+        ASSERT_TRUE(SaveColorImage(file.c_str(), kOldPicture.data(), 3, 1));
+        std::string before = ReadFile(file);
+        std::string said = SaveInChild(saver, file, p, [] {
+            rlimit limit = {4096, 4096};
+            return setrlimit(RLIMIT_FSIZE, &limit) == 0 ? std::string() : std::string("<no limit set>");
+        });
+        EXPECT_EQ(said, "failed: Caught exception: unable to write image `" + file + "': File too large\n");
+        EXPECT_TRUE(ReadFile(file) == before);
+        EXPECT_EQ(FolderNames(dir.File("")), std::vector<std::string>{"picture.png"});
+
+        ASSERT_TRUE(saver.save(file.c_str(), p));
+        EXPECT_EQ(FolderNames(dir.File("")), std::vector<std::string>{"picture.png"});
+        unsigned char* rgba = nullptr;
+        int w = 0, h = 0;
+        ASSERT_TRUE(LoadAlphaColorImage(file.c_str(), rgba, w, h));
+        ASSERT_EQ(w * h, p.w * p.h);
+        EXPECT_EQ(FirstDifference(saver.readsBackAs(p), Take(rgba, 4 * size_t(w) * h)), -1);
+    }
+}
+
+// A save replaces the name it is given: a file its owner may not write is not
+// replaced, and a link gives way to the new picture while the file it named
+// stays as it was.
+TEST(SaveReplacesWhole, AFileThatMayNotBeWrittenStaysAndALinkIsReplacedNotFollowed) {
+    Pattern p(8, 8, false);
+    const Saver& saver = kSavers[0];
+    TempDir dir;
+    // Run as another user when run as root, who may write any file: the
+    // folder is that user's to write in, the file is not.
+    ASSERT_EQ(chmod(dir.File("").c_str(), 0777), 0);
+    std::string locked = dir.File("locked.png");
+    ASSERT_TRUE(SaveColorImage(locked.c_str(), kOldPicture.data(), 3, 1));
+    ASSERT_EQ(chmod(locked.c_str(), 0444), 0);
+    std::string before = ReadFile(locked);
+    EXPECT_EQ(SaveInChild(saver, locked, p, [] { return std::string(); }, true),
+              "failed: Caught exception: unable to open image `" + locked + "': Permission denied\n");
+    EXPECT_TRUE(ReadFile(locked) == before);
+
+    std::string named = dir.File("named.png"), link = dir.File("link.png");
+    ASSERT_TRUE(SaveColorImage(named.c_str(), kOldPicture.data(), 3, 1));
+    ASSERT_EQ(symlink("named.png", link.c_str()), 0);
+    ASSERT_TRUE(saver.save(link.c_str(), p));
+    EXPECT_TRUE(ReadFile(named) == before);
+    struct stat st;
+    ASSERT_EQ(lstat(link.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(FolderNames(dir.File("")), (std::vector<std::string>{"link.png", "locked.png", "named.png"}));
+}
+
 // ---------------------------------------------------------------- names are paths
 
 // Each test runs in a folder of its own, so that relative names are files of
@@ -664,16 +788,7 @@ protected:
         alarm(0);
         EXPECT_EQ(chdir(home_.c_str()), 0);
     }
-    // The names in the folder, sorted.
-    static std::vector<std::string> Folder() {
-        std::vector<std::string> names;
-        DIR* d = opendir(".");
-        while (dirent* e = readdir(d))
-            if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.push_back(e->d_name);
-        closedir(d);
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    static std::vector<std::string> Folder() { return FolderNames("."); }
     static void RemoveAll() {
         for (const std::string& name : Folder()) std::remove(name.c_str());
     }
@@ -778,7 +893,7 @@ TEST_F(NamesArePaths, ANamedPipeIsNeitherReadNorWaitedFor) {
 
 // ---------------------------------------------------------------- .bmp headers
 
-TEST(BmpHeader, ColoursGetTheClassic54ByteHeaderAndAlphaTheOneThatHoldsIt) {
+TEST(BmpHeader, ColoursGetThe54ByteHeaderAndAlphaTheOneThatHoldsIt) {
     TempDir dir;
     Pattern p(5, 3, false);
     std::string colours = dir.File("colours.bmp"), grey = dir.File("grey.bmp"), alpha = dir.File("alpha.bmp");

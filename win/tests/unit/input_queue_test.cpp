@@ -1,17 +1,20 @@
 // The input queue and the waiting calls, on a library state set up by hand
-// (no display: the GUI thread's handlers are stood in for by PushEvent).
+// (no display: the GUI thread's handlers are stood in for by PushEvent; the
+// two windows count as open, though no frame shows them).
 #include <gtest/gtest.h>
-
-#include <functional>
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <string>
 #include <thread>
 #include <vector>
 
-#include "input/event_queue.h"
 #include "core/state.h"
+#include "guarded_child.h"
+#include "input/event_queue.h"
 #include "vantor/input.h"
+#include "vantor/windows.h"
 
 namespace {
 
@@ -26,11 +29,13 @@ protected:
         other.size = IntPoint2(100, 100);
         other.pages.resize(1);
         st.current = &win;
+        st.openWindows = {&win, &other};
         st.events.clear();
     }
     void TearDown() override {
         State().events.clear();
         State().current = nullptr;
+        State().openWindows.clear();
         State().initialized = false;
     }
     static Event Make(EventType t, Window w, int sub, int button = 1, int key = 0, int x = 1, int y = 2) {
@@ -133,6 +138,7 @@ TEST_F(InputQueue, UntimedWaitsWakeWhenTheEventIsQueued) {
         {"GetMouse", [&] { GetMouse(x, y); }, Make(ButtonDown, &win, 0)},
         {"GetKey", [&] { GetKey(); }, Make(KeyDown, &win, 0, 0, 65)},
         {"AnyGetMouse", [&] { AnyGetMouse(x, y, w, sub); }, Make(ButtonDown, &other, 0)},
+        {"AnyClick", [&] { AnyClick(); }, Make(ButtonDown, &win, 1)},
         {"AnyGetKey", [&] { AnyGetKey(w, sub); }, Make(KeyDown, &other, 0, 0, 66)},
         {"GetEvent(-1)", [&] { GetEvent(-1, any); }, Make(Motion, &other, 0)},
     };
@@ -154,6 +160,51 @@ TEST_F(InputQueue, UntimedWaitsWakeWhenTheEventIsQueued) {
         EXPECT_LT(lateMs[4], 4.0) << wait.name << " returned a median " << lateMs[4] << " ms after the event";
         EXPECT_TRUE(State().events.empty());
     }
+}
+
+// Once the program has closed every window, nothing could end a wait in any
+// window: it returns 0 at once with a line, and TerminateVantor does not ask
+// for a click. Each runs in a guarded child, where a wait that never returned
+// would be stopped.
+TEST_F(InputQueue, WithNoWindowOpenNothingWaitsForInput) {
+    LibraryState& st = State();
+    st.openWindows.clear();
+    st.current = nullptr;
+    int x = -7, y = -7, sub = -7;
+    Window w = &other;
+    struct Wait { const char* name; std::function<int()> call; };
+    const Wait waits[] = {
+        {"AnyClick", [] { return AnyClick(); }},
+        {"AnyGetMouse", [&] { return AnyGetMouse(x, y, w, sub); }},
+        {"AnyGetKey", [&] { return AnyGetKey(w, sub); }},
+    };
+    unit_support::ChildGuard guard;
+    guard.seconds = 5;
+    for (const Wait& wait : waits) {
+        SCOPED_TRACE(wait.name);
+        std::string said = unit_support::ReadInChild(
+            [&] {
+                testing::internal::CaptureStderr();
+                int got = wait.call();
+                std::string err = testing::internal::GetCapturedStderr();
+                bool untouched = x == -7 && y == -7 && sub == -7 && w == &other;
+                return std::to_string(got) + (untouched ? " untouched " : " changed ") + err;
+            },
+            guard);
+        EXPECT_EQ(said, "0 untouched Vantor Error: No open window!\n");
+    }
+    st.guiRunning = true;  // as after the start: termination ends it
+    std::string said = unit_support::ReadInChild(
+        [] {
+            testing::internal::CaptureStdout();
+            testing::internal::CaptureStderr();
+            TerminateVantor(true);
+            std::string out = testing::internal::GetCapturedStdout(), err = testing::internal::GetCapturedStderr();
+            return "out=" + out + " err=" + err + " terminated=" + std::to_string(State().terminated);
+        },
+        guard);
+    st.guiRunning = false;
+    EXPECT_EQ(said, "out= err= terminated=1");
 }
 
 TEST_F(InputQueue, ThreeDimensionalPagesRefuseGetMouseAndGetKey) {

@@ -1,6 +1,10 @@
 // Mesh data: the colour layouts of each mode, what copies share and what they
-// keep for themselves, and changes of geometry.
+// keep for themselves, changes of geometry, and the arguments refused.
 #include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+#include <string>
 
 #include <vtkCellData.h>
 #include <vtkPointData.h>
@@ -132,4 +136,91 @@ TEST(MeshData, TrianglesNamingMissingPointsAreLeftOut) {
     EXPECT_NE(err.find("Vantor warning: 2 triangle(s)"), std::string::npos) << err;
     EXPECT_EQ(Data(m).polyData->GetNumberOfPolys(), 2);
     EXPECT_EQ(Data(m).colors->GetNumberOfTuples(), 2);
+}
+
+// A mode outside its enum (a cast from a wrong number) or a missing array makes
+// no mesh: one error line, and the handle stays empty, as Mesh() leaves it.
+TEST(MeshData, ABadModeOrAMissingArrayMakesNoMesh) {
+    const char* const kColorModes = " (ConstantColor, TriangleColor, PointColor, TriangleRainbow or PointRainbow)\n";
+    const char* const kNormalsModes = " (NoNormals, ComputedNormals or GivenNormals)\n";
+    struct Case {
+        int colorMode, normalsMode;  // as the ints a program casts
+        bool points, triangles;      // the arrays given or null
+        std::string line;
+    };
+    const Case cases[] = {
+        {77, ComputedNormals, true, true, "Vantor Error: Bad color mode 77" + std::string(kColorModes)},
+        {-1, NoNormals, true, true, "Vantor Error: Bad color mode -1" + std::string(kColorModes)},
+        {5, NoNormals, true, true, "Vantor Error: Bad color mode 5" + std::string(kColorModes)},
+        {INT_MIN, NoNormals, true, true, "Vantor Error: Bad color mode -2147483648" + std::string(kColorModes)},
+        {ConstantColor, -4, true, true, "Vantor Error: Bad normals mode -4" + std::string(kNormalsModes)},
+        {PointColor, 3, true, true, "Vantor Error: Bad normals mode 3" + std::string(kNormalsModes)},
+        {TriangleRainbow, INT_MAX, true, true, "Vantor Error: Bad normals mode 2147483647" + std::string(kNormalsModes)},
+        // Both bad: the colour mode is named. A bad colour mode with GivenNormals and
+        // no normals is refused as well, not ended as a mesh missing its normals.
+        {77, -4, true, true, "Vantor Error: Bad color mode 77" + std::string(kColorModes)},
+        {9, GivenNormals, true, true, "Vantor Error: Bad color mode 9" + std::string(kColorModes)},
+        {TriangleColor, NoNormals, false, true, "Vantor Error: no points given to Mesh\n"},
+        {PointRainbow, ComputedNormals, true, false, "Vantor Error: no triangles given to Mesh\n"},
+    };
+    for (const Case& c : cases)
+        for (bool single : {false, true}) {
+            SCOPED_TRACE(c.line + (single ? " (float)" : " (double)"));
+            const float floats[12] = {0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0};
+            const int* triangles = c.triangles ? kTriangles : nullptr;
+            testing::internal::CaptureStderr();
+            Mesh m = single ? Mesh(c.points ? floats : nullptr, 4, triangles, 2, static_cast<ColorMode>(c.colorMode),
+                                   static_cast<NormalsMode>(c.normalsMode))
+                            : Mesh(c.points ? kPoints : nullptr, 4, triangles, 2,
+                                   static_cast<ColorMode>(c.colorMode), static_cast<NormalsMode>(c.normalsMode));
+            EXPECT_EQ(testing::internal::GetCapturedStderr(), c.line);
+            EXPECT_EQ(MeshAccess::Priv(m), nullptr);
+        }
+    // No arrays for no points and no triangles: an empty mesh, said nothing about.
+    testing::internal::CaptureStderr();
+    Mesh none(static_cast<const double*>(nullptr), 0, nullptr, 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    ASSERT_NE(MeshAccess::Priv(none), nullptr);
+    EXPECT_EQ(Data(none).polyData->GetNumberOfPoints(), 0);
+}
+
+// A setter given no array says so and changes nothing.
+TEST(MeshData, SettersGivenNoArrayChangeNothing) {
+    struct Case {
+        ColorMode mode;
+        std::function<void(Mesh&)> call;
+        std::string line;
+    };
+    const double* noDoubles = nullptr;
+    const float* noFloats = nullptr;
+    const Case cases[] = {
+        {TriangleColor, [](Mesh& m) { m.SetColors(nullptr); }, "no colors given to SetColors"},
+        {PointColor, [](Mesh& m) { m.SetColors(nullptr); }, "no colors given to SetColors"},
+        {TriangleRainbow, [&](Mesh& m) { m.SetValues(noDoubles); }, "no values given to SetValues"},
+        {PointRainbow, [&](Mesh& m) { m.SetValues(noFloats); }, "no values given to SetValues"},
+        {ConstantColor, [&](Mesh& m) { m.SetPoints(noDoubles); }, "no points given to SetPoints"},
+        {ConstantColor, [&](Mesh& m) { m.SetPoints(noFloats); }, "no points given to SetPoints"},
+        {TriangleColor, [&](Mesh& m) { m.SetGeometry(noDoubles, 3, kTriangles, 1); }, "no points given to SetGeometry"},
+        {TriangleColor, [&](Mesh& m) { m.SetGeometry(noFloats, 3, kTriangles, 1); }, "no points given to SetGeometry"},
+        {TriangleColor, [](Mesh& m) { m.SetGeometry(kPoints, 3, nullptr, 1); }, "no triangles given to SetGeometry"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        Mesh m(kPoints, 4, kTriangles, 2, c.mode, NoNormals);
+        MeshData& d = Data(m);
+        vtkDataArray* scalars = d.colors ? static_cast<vtkDataArray*>(d.colors) : d.values;
+        if (scalars) scalars->SetComponent(1, 0, 7);  // a colour or value that must stay
+        testing::internal::CaptureStderr();
+        c.call(m);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "Vantor Error: " + c.line + "\n");
+        EXPECT_EQ(d.polyData->GetNumberOfPoints(), 4);
+        EXPECT_EQ(d.polyData->GetNumberOfPolys(), 2);
+        double p[3];
+        d.polyData->GetPoint(2, p);
+        EXPECT_EQ(p[0], 1);
+        EXPECT_EQ(p[1], 1);
+        if (scalars) {
+            EXPECT_EQ(scalars->GetComponent(1, 0), 7);
+        }
+    }
 }

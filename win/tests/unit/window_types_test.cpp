@@ -1,5 +1,6 @@
-// Opening a window with a type that is none of the three kinds: an error line,
-// no window, and the library not even started.
+// Opening a window with a type that is none of the three kinds, or with more
+// pages than a window holds: an error line, no window, and the library not
+// even started.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -59,6 +60,21 @@ TEST_F(WindowTypes, OpenTabbedWindowRefusesAnyPageOfABadType) {
             testing::internal::CaptureStderr();
             Window w = OpenTabbedWindow(400, 300, "bad", 3, types, names);
             EXPECT_EQ(testing::internal::GetCapturedStderr(), Line(value));
+            EXPECT_EQ(w, nullptr);
+        }
+}
+
+// More pages than a window holds are refused before anything is made for them,
+// and before the page types are read: an array of two types is not read past.
+TEST_F(WindowTypes, OpenTabbedWindowRefusesMoreThan64Pages) {
+    const WindowType twoTypes[] = {Window2D, Window3D};
+    for (int count : {65, 1000, INT_MAX})
+        for (const WindowType* types : {static_cast<const WindowType*>(nullptr), twoTypes}) {
+            SCOPED_TRACE(std::to_string(count) + (types ? " pages with types" : " pages"));
+            testing::internal::CaptureStderr();
+            Window w = OpenTabbedWindow(100, 100, "t", count, types, nullptr);
+            EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                      "Vantor Error: Too many pages: " + std::to_string(count) + " (at most 64)\n");
             EXPECT_EQ(w, nullptr);
         }
 }

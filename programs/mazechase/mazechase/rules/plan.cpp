@@ -45,14 +45,23 @@ bool ReadPlan(Plan& plan, const char* fileName, std::string* error) {
         if (error) *error = why;
         return false;
     };
-    RegularFileStream in(fileName);
-    switch (in.Refusal()) {
-        case FileRefusal::None: break;
-        case FileRefusal::CannotOpen: return fail(std::string("impossible d'ouvrir le plan ") + fileName);
-        case FileRefusal::Folder: return fail(std::string("le plan ") + fileName + " est un dossier, pas un fichier");
-        case FileRefusal::NotAFile:
-            return fail(std::string("le plan ") + fileName + " n'est pas un fichier ordinaire");
-    }
+    RegularFileStream in(fileName, PlanFileMaxBytes);
+    // False, with the reason, for a file refused at the open or cut at the bound.
+    const auto accepted = [&]() {
+        switch (in.Refusal()) {
+            case FileRefusal::None: break;
+            case FileRefusal::CannotOpen: return fail(std::string("impossible d'ouvrir le plan ") + fileName);
+            case FileRefusal::Folder:
+                return fail(std::string("le plan ") + fileName + " est un dossier, pas un fichier");
+            case FileRefusal::NotAFile:
+                return fail(std::string("le plan ") + fileName + " n'est pas un fichier ordinaire");
+            case FileRefusal::TooLarge:
+                return fail(std::string("le plan ") + fileName + " depasse " + std::to_string(PlanFileMaxBytes) +
+                            " octets");
+        }
+        return true;
+    };
+    if (!accepted()) return false;
     SkipByteOrderMark(in);
     // Numbers are parted by any white space: LF, CR LF and CR line ends read alike.
     for (int y = 0; y < PlanHeight; ++y) {
@@ -61,6 +70,8 @@ bool ReadPlan(Plan& plan, const char* fileName, std::string* error) {
             std::ostringstream why;
             std::string word;
             if (!(in >> word)) {
+                // The file grew past the bound while it was read.
+                if (!accepted()) return false;
                 why << "le plan " << fileName << " ne contient que " << entry - 1 << " nombres au lieu de "
                     << PlanCells;
                 return fail(why.str());

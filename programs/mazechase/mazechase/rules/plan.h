@@ -61,11 +61,16 @@ bool FantomeCanEnter(const Plan& plan, Position p);
 // The player may stand inside the grid on Rien, Gomme or Vitamine only.
 bool GobbixCanEnter(const Plan& plan, Position p);
 
+// The largest plan file read: 336 codes of one digit take about 700 bytes,
+// and this leaves room for any spacing, line ends and text after them.
+constexpr long PlanFileMaxBytes = 64 * 1024;
+
 // Reads 336 whitespace-separated codes, top row first (y outer, x inner),
 // past a UTF-8 byte-order mark at the file's start.
 // Returns false, with a one-line reason in French in *error, when the file
 // cannot be opened or is not a regular file (a folder, a named pipe, a device:
-// it is refused without waiting on it or reading it), holds fewer than 336
+// it is refused without waiting on it or reading it), is larger than
+// PlanFileMaxBytes (refused before it is read), holds fewer than 336
 // entries, or an entry that is not a number or is a code outside Rien..Maison
 // (the reason names that entry); the plan is then left in an unspecified
 // state and must not be played.

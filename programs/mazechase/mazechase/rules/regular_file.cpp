@@ -4,9 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
-RegularFileBuffer::RegularFileBuffer(const std::string& path) {
+RegularFileBuffer::RegularFileBuffer(const std::string& path, off_t maxBytes) : maxBytes_(maxBytes) {
     // O_NONBLOCK: opening a named pipe returns at once instead of waiting for
     // a writer (on a regular file it changes nothing). O_NOCTTY: a terminal
     // named here never becomes the program's controlling terminal.
@@ -16,6 +17,8 @@ RegularFileBuffer::RegularFileBuffer(const std::string& path) {
         refusal_ = FileRefusal::CannotOpen;
     } else if (!S_ISREG(info.st_mode)) {
         refusal_ = S_ISDIR(info.st_mode) ? FileRefusal::Folder : FileRefusal::NotAFile;
+    } else if (info.st_size > maxBytes_) {
+        refusal_ = FileRefusal::TooLarge;
     }
     if (refusal_ != FileRefusal::None && fd_ >= 0) {
         ::close(fd_);
@@ -31,12 +34,20 @@ RegularFileBuffer::~RegularFileBuffer() {
 RegularFileBuffer::int_type RegularFileBuffer::underflow() {
     if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
     if (fd_ < 0) return traits_type::eof();
+    // At the bound, one byte more is asked for only to learn whether the file goes on.
+    const bool atBound = position_ >= maxBytes_;
+    const size_t wanted = atBound ? 1 : static_cast<size_t>(std::min<off_t>(sizeof bytes_, maxBytes_ - position_));
     ssize_t count;
     do {
-        count = ::read(fd_, bytes_, sizeof bytes_);
+        count = ::read(fd_, bytes_, wanted);
     } while (count < 0 && errno == EINTR);
+    if (count > 0 && atBound) {
+        refusal_ = FileRefusal::TooLarge;
+        count = 0;
+    }
     // A read error ends the text as the end of the file does.
     if (count <= 0) return traits_type::eof();
+    position_ += count;
     setg(bytes_, bytes_, bytes_ + count);
     return traits_type::to_int_type(*gptr());
 }
@@ -53,6 +64,7 @@ RegularFileBuffer::pos_type RegularFileBuffer::seekoff(off_type offset, std::ios
     }
     const off_t at = ::lseek(fd_, offset, whence);
     if (at < 0) return pos_type(off_type(-1));
+    position_ = at;
     setg(bytes_, bytes_, bytes_);
     return pos_type(off_type(at));
 }
@@ -61,7 +73,8 @@ RegularFileBuffer::pos_type RegularFileBuffer::seekpos(pos_type position, std::i
     return seekoff(off_type(position), std::ios::beg, which);
 }
 
-RegularFileStream::RegularFileStream(const std::string& path) : std::istream(nullptr), buffer_(path) {
+RegularFileStream::RegularFileStream(const std::string& path, off_t maxBytes)
+    : std::istream(nullptr), buffer_(path, maxBytes) {
     rdbuf(&buffer_);
     if (buffer_.Refusal() != FileRefusal::None) setstate(std::ios::failbit);
 }

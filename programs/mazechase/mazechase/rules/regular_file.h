@@ -1,7 +1,11 @@
-// Reading a data file only when it is a regular file. A folder, a named pipe,
-// a device, or a link to one of them is refused at once: a pipe would block
-// the open until some writer came, a device such as /dev/zero never ends.
+// Reading a data file only when it is a regular file of a sensible size. A
+// folder, a named pipe, a device, or a link to one of them is refused at once:
+// a pipe would block the open until some writer came, a device such as
+// /dev/zero never ends. A file larger than its format can hold is refused too,
+// before any of it is read: a huge (even sparse) file would be read for ever.
 #pragma once
+#include <sys/types.h>
+
 #include <istream>
 #include <streambuf>
 #include <string>
@@ -11,14 +15,17 @@ enum class FileRefusal {
     None,        // opened: a regular file
     CannotOpen,  // missing, a dangling or looping link, no permission, ...
     Folder,      // a folder, or a link to one
-    NotAFile     // a named pipe, a device, a socket, or a link to one
+    NotAFile,    // a named pipe, a device, a socket, or a link to one
+    TooLarge     // more than the reader's bound of bytes (found at the open, or later if it grew)
 };
 
 // The file's bytes, read straight from the descriptor that was checked, so
 // nothing can put another file in its place between the check and the reading.
+// No more than maxBytes are read: a file that grows past them meanwhile ends
+// there, and its refusal becomes TooLarge.
 class RegularFileBuffer : public std::streambuf {
 public:
-    explicit RegularFileBuffer(const std::string& path);
+    RegularFileBuffer(const std::string& path, off_t maxBytes);
     ~RegularFileBuffer() override;
     RegularFileBuffer(const RegularFileBuffer&) = delete;
     RegularFileBuffer& operator=(const RegularFileBuffer&) = delete;
@@ -32,6 +39,8 @@ protected:
 private:
     int fd_ = -1;
     FileRefusal refusal_ = FileRefusal::None;
+    off_t maxBytes_;
+    off_t position_ = 0;  // where the descriptor reads next
     char bytes_[4096];
 };
 
@@ -39,7 +48,7 @@ private:
 // has failed, as a file stream that could not open does.
 class RegularFileStream : public std::istream {
 public:
-    explicit RegularFileStream(const std::string& path);
+    RegularFileStream(const std::string& path, off_t maxBytes);
     FileRefusal Refusal() const { return buffer_.Refusal(); }
 
 private:

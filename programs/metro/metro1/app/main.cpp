@@ -45,7 +45,8 @@ void FindAndShowRoute(const StationTables& stations, const Reseau& reseau, int d
 int main() {
     // Both passes read the file's text, read once.
     std::string text;
-    bool opened = ReadNetworkText(kNetworkFile, text);
+    bool tooLarge = false;
+    bool opened = ReadNetworkText(kNetworkFile, text, &tooLarge);
     if (opened)
         std::cout << "metro1: le plus court chemin dans le metro parisien" << std::endl;
     else
@@ -57,6 +58,7 @@ int main() {
     if (stations.count == 0) {
         // Without a station there is nothing to click on.
         if (!opened) std::cout << std::endl;
+        if (tooLarge) std::cout << "Plus de " << kNetworkFileBound << " octets dans " << kNetworkFile << std::endl;
         std::cout << "Aucune station lue dans " << kNetworkFile << ": rien a chercher" << std::endl;
         return 1;
     }

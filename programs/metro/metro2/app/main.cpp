@@ -23,8 +23,10 @@ const Color couleur[20] = {Yellow, Blue,  Green,   Red,    Cyan,    Magenta, Red
 // The file is read again in every cycle: without it there is nothing to go on with.
 std::string NetworkFileText() {
     std::string text;
-    if (!ReadNetworkText(kNetworkFile, text)) {
+    bool tooLarge = false;
+    if (!ReadNetworkText(kNetworkFile, text, &tooLarge)) {
         std::cerr << "Impossible d'ouvrir " << kNetworkFile << std::endl;
+        if (tooLarge) std::cerr << "Plus de " << kNetworkFileBound << " octets dans " << kNetworkFile << std::endl;
         std::exit(1);
     }
     return text;

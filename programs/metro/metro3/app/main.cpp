@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "graph.h"
+#include "network_text.h"
 #include "search.h"
 
 namespace {
@@ -66,9 +67,11 @@ int main() {
     OpenWindow(650, 660);
     do {
         ClearWindow();
-        Graph graph(kNetworkFile);
+        bool tooLarge = false;
+        Graph graph(kNetworkFile, &tooLarge);
         DrawNetwork(graph);
         std::cout << "Il y a " << graph.N() << " stations." << std::endl << std::endl;
+        if (tooLarge) std::cout << "Plus de " << kNetworkFileBound << " octets dans " << kNetworkFile << std::endl;
         if (graph.N() == 0)
             std::cout << "Aucune station lue dans " << kNetworkFile << ": rien a chercher" << std::endl;
         else

@@ -20,9 +20,9 @@ int Clamp(long long v) { return static_cast<int>(std::max<long long>(INT_MIN, st
 
 }  // namespace
 
-Graph::Graph(const std::string& fileName) {
+Graph::Graph(const std::string& fileName, bool* tooLarge) {
     std::string text;
-    ReadNetworkText(fileName, text);   // a file that does not open reads as empty
+    ReadNetworkText(fileName, text, tooLarge);   // a file that does not open reads as empty
     std::istringstream first(text), second(text);
     ReadStations(first);
     ReadLinks(second);

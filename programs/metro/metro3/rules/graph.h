@@ -21,8 +21,9 @@ struct Station {
 class Graph {
 public:
     // Reads the file named: first its stations, then its links. A file that
-    // does not open gives no station and no link.
-    explicit Graph(const std::string& fileName);
+    // does not open gives no station and no link, and so does one refused as
+    // larger than a network file may be, which sets *tooLarge when given.
+    explicit Graph(const std::string& fileName, bool* tooLarge = nullptr);
     // The same from two readings of one text (the second from its start).
     Graph(std::istream& stationPass, std::istream& linkPass);
 

@@ -10,6 +10,7 @@
 
 #include "map_plan.h"
 #include "network_reader.h"
+#include "network_text.h"
 #include "route.h"
 
 namespace {
@@ -73,7 +74,12 @@ int ChooseStation(const std::vector<StationRecord>& stations) {
 }  // namespace
 
 int main() {
-    std::vector<StationRecord> stations = LoadRecords(kNetworkFile);
+    bool tooLarge = false;
+    std::vector<StationRecord> stations = LoadRecords(kNetworkFile, &tooLarge);
+    if (tooLarge) {
+        std::cerr << "Plus de " << kNetworkFileBound << " octets dans " << kNetworkFile << std::endl;
+        return 1;
+    }
     if (stations.size() > static_cast<size_t>(kStationCapacity)) {
         std::cerr << "Plus de " << kStationCapacity << " stations dans " << kNetworkFile << std::endl;
         return 1;

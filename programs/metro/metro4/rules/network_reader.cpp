@@ -106,9 +106,9 @@ std::vector<StationRecord> ReadRecords(std::istream& file) {
 namespace {
 
 // The file's text as a stream; a file that does not open reads as empty.
-std::istringstream NetworkStream(const std::string& fileName) {
+std::istringstream NetworkStream(const std::string& fileName, bool* tooLarge = nullptr) {
     std::string text;
-    ReadNetworkText(fileName, text);
+    ReadNetworkText(fileName, text, tooLarge);
     return std::istringstream(text);
 }
 
@@ -119,8 +119,8 @@ std::vector<std::string> LoadLineNames(const std::string& fileName) {
     return ReadLineNames(file);
 }
 
-std::vector<StationRecord> LoadRecords(const std::string& fileName) {
-    std::istringstream file = NetworkStream(fileName);
+std::vector<StationRecord> LoadRecords(const std::string& fileName, bool* tooLarge) {
+    std::istringstream file = NetworkStream(fileName, tooLarge);
     return ReadRecords(file);
 }
 

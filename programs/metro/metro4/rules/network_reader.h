@@ -68,8 +68,11 @@ std::vector<StationRecord> ReadRecords(std::istream& file);
 // A new station from its first record.
 void ParseRecord(const std::string& line, StationRecord& record);
 
+// The line names and the stations of the file named, read as above. A file
+// that does not open reads as empty, and so does one refused as larger than a
+// network file may be (kNetworkFileBound), which sets *tooLarge when given.
 std::vector<std::string> LoadLineNames(const std::string& fileName);
-std::vector<StationRecord> LoadRecords(const std::string& fileName);
+std::vector<StationRecord> LoadRecords(const std::string& fileName, bool* tooLarge = nullptr);
 
 // The links: station j follows station i where an occurrence of j has the
 // label of an occurrence of i and the next position, in any block.

@@ -20,7 +20,9 @@ const char* const kNetworkFile = "metrographQD.txt";
 // Reads the network, drawing the stations and then the links as they are read.
 void LoadAndDraw(Network& network) {
     std::string text;
-    if (!ReadNetworkText(kNetworkFile, text)) std::cout << "erreur" << std::endl;
+    bool tooLarge = false;
+    if (!ReadNetworkText(kNetworkFile, text, &tooLarge)) std::cout << "erreur" << std::endl;
+    if (tooLarge) std::cout << "Plus de " << kNetworkFileBound << " octets dans " << kNetworkFile << std::endl;
     std::istringstream stationPass(text), linkPass(text);
     std::vector<LinkStroke> strokes;
     if (LoadNetwork(stationPass, linkPass, network, strokes) == LoadResult::TooManyStations) {

@@ -30,8 +30,10 @@ void DrawName(const Station& s) { DrawString(NameX(s), NameY(s), s.nom, Black); 
 
 int main() {
     std::string text;
-    if (!ReadNetworkText(kNetworkFile, text)) {
+    bool tooLarge = false;
+    if (!ReadNetworkText(kNetworkFile, text, &tooLarge)) {
         std::cout << "erreur" << std::endl;
+        if (tooLarge) std::cout << "Plus de " << kNetworkFileBound << " octets dans " << kNetworkFile << std::endl;
         return 1;
     }
     std::istringstream stationPass(text);

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <limits>
 #include <sstream>
 
 const char* const NameWhenNoneTyped = "Anonyme";
@@ -13,9 +14,28 @@ static std::string FirstWord(const std::string& line) {
     return word;
 }
 
+// Reads one line as std::getline does, keeping its first AnswerLineMaxBytes
+// bytes only. False at the end of input with nothing read.
+static bool ReadAnswerLine(std::istream& in, std::string& line) {
+    line.clear();
+    bool any = false;
+    char c;
+    while (line.size() < AnswerLineMaxBytes && in.get(c)) {
+        any = true;
+        if (c == '\n')
+            return true;
+        line += c;
+    }
+    if (line.size() < AnswerLineMaxBytes)
+        return any;
+    // What is left of an overlong line, up to and with its end of line, or to the end of input.
+    in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    return true;
+}
+
 int ReadStartAnswer(std::istream& in) {
     std::string line;
-    if (!std::getline(in, line))
+    if (!ReadAnswerLine(in, line))
         return 0;
     std::string word = FirstWord(line);
     if (word.empty())
@@ -37,7 +57,7 @@ std::string OneWordName(const std::string& typed) {
 
 std::string ReadPlayerName(std::istream& in) {
     std::string line;
-    if (!std::getline(in, line))
+    if (!ReadAnswerLine(in, line))
         return NameWhenNoneTyped;
     return OneWordName(line);
 }

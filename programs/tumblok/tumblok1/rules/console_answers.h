@@ -1,7 +1,13 @@
 // Reading the player's answers on the console, one line per answer.
 #pragma once
+#include <cstddef>
 #include <istream>
 #include <string>
+
+// The most of an answer's line that is kept: an answer is a number or a name.
+// The rest of a longer line is skipped up to its end without being stored, so
+// that endless input (such as /dev/zero) never fills the memory.
+const std::size_t AnswerLineMaxBytes = 256;
 
 // The highest start row count and start level the game takes.
 const int HighestStartAnswer = 10;

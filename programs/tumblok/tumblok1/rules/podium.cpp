@@ -74,22 +74,27 @@ static std::string RefusalReason(const RegularFileStream& file) {
             return std::strerror(EISDIR);
         case FileRefusal::NotAFile:
             return "ce n'est pas un fichier ordinaire";
+        case FileRefusal::TooLarge:
+            return "ce fichier depasse " + std::to_string(PodiumFileMaxBytes) + " octets";
     }
     return std::string();
 }
 
 Podium LoadPodiumFile(const std::string& path, bool* safeToReplace, bool* wholly, std::string* reason) {
-    RegularFileStream file(path);
+    RegularFileStream file(path, PodiumFileMaxBytes);
+    bool sound = true;
+    Podium podium = file.Refusal() == FileRefusal::None ? ReadPodium(file, &sound) : EmptyPodium();
+    // A file that grew past the bound while it was read is refused as well.
     const bool readable = file.Refusal() == FileRefusal::None;
+    if (!readable)
+        podium = EmptyPodium();
     // Only a regular file, or nothing at all (no file, a link to nothing), is
     // replaced: a folder, a pipe or a device in its place holds no podium,
-    // and a file that exists but cannot be opened may hold one.
+    // and a file that exists but cannot be opened, or is too large, may hold one.
     if (safeToReplace)
         *safeToReplace = readable || (file.Refusal() == FileRefusal::CannotOpen && access(path.c_str(), F_OK) != 0);
     if (reason)
         *reason = RefusalReason(file);
-    bool sound = true;
-    Podium podium = readable ? ReadPodium(file, &sound) : EmptyPodium();
     if (wholly)
         *wholly = !readable || sound;
     return podium;
@@ -152,10 +157,10 @@ bool SavePodiumFile(const std::string& path, const Podium& podium, bool keepOld,
     };
     int error = 0;
     if (keepOld) {
-        RegularFileStream old(path);
+        RegularFileStream old(path, PodiumFileMaxBytes);
+        const std::string bytes{std::istreambuf_iterator<char>(old), std::istreambuf_iterator<char>()};
         if (old.Refusal() != FileRefusal::None)
             return fail(path + ": " + RefusalReason(old));
-        const std::string bytes{std::istreambuf_iterator<char>(old), std::istreambuf_iterator<char>()};
         if (!ReplaceFileAtomically(PodiumBackupPath(path), bytes, &error))
             return fail(PodiumBackupPath(path) + ": " + std::strerror(error));
     }

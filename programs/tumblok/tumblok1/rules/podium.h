@@ -21,6 +21,11 @@ extern const char* const EmptyPlaceName;
 PodiumEntry EmptyEntry();
 Podium EmptyPodium();
 
+// The largest podium file read: three entries the game writes take well under
+// a kilobyte (a name is at most one console line), and this leaves room for
+// any spacing a hand-edited file may hold.
+const long PodiumFileMaxBytes = 16 * 1024;
+
 // Reads the twelve fields "s1 n1 l1 j1 s2 n2 l2 j2 s3 n3 l3 j3" (score, level,
 // rows, name per rank) separated by any white space, past a UTF-8 byte-order
 // mark at the start. An entry that is not sound (a score, level or row count
@@ -32,10 +37,11 @@ Podium ReadPodium(std::istream& in, bool* wholly = nullptr);
 
 // The podium of a file; a missing or unreadable file gives an empty podium.
 // Only a regular file is read: a folder, a named pipe, a device or a link to
-// one is refused at once, without waiting on it or reading it.
+// one is refused at once, without waiting on it or reading it, and so is a
+// file larger than PodiumFileMaxBytes, before any of it is read.
 // safeToReplace (when given) is false for a file that exists but cannot be
-// opened, and for anything in the file's place that is not a regular file:
-// writing the podium over it would lose what it holds.
+// opened or is refused, and for anything in the file's place that is not a
+// regular file: writing the podium over it would lose what it holds.
 // wholly (when given) is false for a file that exists and was not wholly sound.
 // reason (when given) says in a few words why the file was not read, or is
 // empty when it was.

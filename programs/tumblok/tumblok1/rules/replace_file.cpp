@@ -105,6 +105,9 @@ bool ReplaceFileAtomically(const std::string& requested, const std::string& byte
     int fd = -1;
     if (!failure) {
         RemoveStaleTemporaries(path);
+        // Under a file-size limit, a write past it then fails with EFBIG as a
+        // full disk fails with ENOSPC, instead of killing the process mid-write.
+        std::signal(SIGXFSZ, SIG_IGN);
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0)
             failure = errno;

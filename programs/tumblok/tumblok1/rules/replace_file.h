@@ -3,10 +3,12 @@
 #include <string>
 
 // Writes bytes to a temporary file beside path, flushes it to the disk and
-// renames it over path. A failure at any step (no room, no permission, a
-// crash) leaves the old file as it was. Returns true on success; on failure
-// *error (when given) is the errno of the step that failed (ELOOP for a loop
-// of links), and 0 on success.
+// renames it over path. A failure at any step (no room, a file-size limit, no
+// permission, a crash) leaves the old file as it was, and no temporary file
+// but a crash's. SIGXFSZ is ignored from the first call on, so that a write
+// past a file-size limit fails (EFBIG) instead of killing the process.
+// Returns true on success; on failure *error (when given) is the errno of the
+// step that failed (ELOOP for a loop of links), and 0 on success.
 //
 // A path that is a symbolic link is written through: the file it leads to is
 // replaced and the link stays. Temporary files that earlier saves left beside

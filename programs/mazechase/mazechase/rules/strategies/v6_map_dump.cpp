@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -43,6 +44,9 @@ int WriteAll(int fd, const std::string& text) {
 // at `path` is replaced itself, and the file it leads to is never touched.
 // Returns 0, or the errno of the step that failed (nothing is left behind).
 int ReplaceWhole(const std::string& path, const std::string& text) {
+    // Under a file-size limit, a write past it then fails with EFBIG as a full
+    // disk fails with ENOSPC, instead of killing the game mid-write.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::string temporary = path + ".tmp" + std::to_string(::getpid());
     const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
     int fd = ::open(temporary.c_str(), flags, 0666);

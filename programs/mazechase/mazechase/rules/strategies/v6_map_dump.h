@@ -11,8 +11,11 @@ namespace v6 {
 // dump folder (the current directory unless a test chose another).
 // The file is replaced whole (a new file renamed over the name), so it never
 // shows a dump cut short, and a link of that name is replaced, not written
-// through. A dump that cannot be written is said in one line on standard
-// error, with the reason, the first time only; the game goes on without it.
+// through. A dump that cannot be written (no room on the disk, a file-size
+// limit: SIGXFSZ is ignored from the first dump on, so such a write fails
+// instead of killing the process) is said in one line on standard error, with
+// the reason, the first time only; the game goes on without it, and no
+// temporary file is left.
 void WriteMapDump(const char* fileName, const Grid& map);
 
 // "" is the current directory; otherwise a folder name ending in '/'.

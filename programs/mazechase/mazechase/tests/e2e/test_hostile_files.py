@@ -1,6 +1,6 @@
-"""Files in the way of the game. A plan that is a named pipe, then a folder:
-GO says why in one line and the menu answers again at once (on the pipe it
-used to freeze). Version 6's dumps where a link to the game's own plan and a
+"""Files in the way of the game. A plan that is a named pipe, then a folder,
+then a huge sparse file: GO says why in one line and the menu answers again
+at once (on the pipe it used to freeze, on the huge file to run out of memory). Version 6's dumps where a link to the game's own plan and a
 folder stand: the plan stays as it was and the next game plays on it, the
 folder gives one line on standard error and the game goes on."""
 
@@ -65,9 +65,14 @@ def test():
         os.mkdir(plan)
         go(x, prog, mx, my, r"Partie impossible : le plan data/plan\.txt est un dossier, pas un fichier\n")
         menu_ready(x, mx, my)
+        os.rmdir(plan)
+        with open(plan, "wb") as f:
+            f.truncate(200 << 30)   # sparse: no room taken on the disk
+        go(x, prog, mx, my, r"Partie impossible : le plan data/plan\.txt depasse 65536 octets\n")
+        menu_ready(x, mx, my)
 
         # The real plan back; the ghosts' dump is a link to it, the player's a folder.
-        os.rmdir(plan)
+        os.remove(plan)
         with open(plan, "wb") as f:
             f.write(plan_bytes)
         os.symlink("data/plan.txt", os.path.join(work, "plan.txt"))
@@ -99,7 +104,7 @@ def test():
         time.sleep(1)
         abort(x, prog, field, 2)
         menu_ready(x, mx, my)
-        assert prog.stdout().count("Partie impossible") == 2, prog.stdout()
+        assert prog.stdout().count("Partie impossible") == 3, prog.stdout()
         assert sorted(os.listdir(work)) == ["data", "mazechase", "plan.txt", "plan1.txt"], os.listdir(work)
         click(x, mx + 250, my + 17 * 24 + 12)   # QUIT!
         assert prog.wait_exit(timeout=15) == 0

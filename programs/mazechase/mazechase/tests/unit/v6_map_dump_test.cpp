@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
-#include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -121,12 +120,12 @@ TEST_F(V6MapDump, ALinkInTheDumpsPlaceIsReplacedAndTheFileItLedToKept) {
 }
 
 // A write cut short (here the file size limit stops it, as a full disk or a
-// kill would) leaves the previous dump whole, and says why.
+// kill would) leaves the previous dump whole and no temporary file, and says
+// why: the limit does not kill the game (SIGXFSZ), the write fails.
 TEST_F(V6MapDump, AWriteCutShortLeavesThePreviousDumpWhole) {
     v6::WriteMapDump("plan.txt", Filled(300));
     const std::string said = unit_support::ReadInChild([] {
         CapturedErrors errors;
-        signal(SIGXFSZ, SIG_IGN);
         struct rlimit limit = {100, 100};
         setrlimit(RLIMIT_FSIZE, &limit);
         v6::WriteMapDump("plan.txt", Filled(6000));

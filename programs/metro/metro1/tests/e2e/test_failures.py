@@ -1,6 +1,6 @@
-"""metro1 where things go wrong: no network file or a folder in its place, an
-arrival that cannot be reached, a logo that does not load, stations off the
-map. Each gives a clear message or a sound picture, and no crash."""
+"""metro1 where things go wrong: no network file, a folder or a huge file in its
+place, an arrival that cannot be reached, a logo that does not load, stations
+off the map. Each gives a clear message or a sound picture, and no crash."""
 
 import os
 import subprocess
@@ -22,16 +22,22 @@ FIXTURE = "\r\n".join([
 ]) + "\r\n"
 
 
+def make_sparse(path):
+    with open(path, "w") as f:
+        f.truncate(200 << 30)   # 200 GB of holes: no disk taken
+
+
 def test_missing_network_file():
-    # No file, then a folder in its place: the same lines and the same exit, no abort.
-    for make in (lambda path: None, os.mkdir):
+    # No file, a folder in its place, then a file of 200 GB: the same lines and the same
+    # exit, no abort, at once; the file too large for a network file is named with the bound.
+    too_large = "Plus de 10000000 octets dans metrographQA.txt\n"
+    for make, reason in ((lambda path: None, ""), (os.mkdir, ""), (make_sparse, too_large)):
         with tempfile.TemporaryDirectory() as work:
             make(os.path.join(work, "metrographQA.txt"))
             r = subprocess.run([METRO1], cwd=work, capture_output=True, text=True, timeout=20,
                                env=dict(os.environ, DISPLAY=""))
         assert r.returncode == 1, r
-        assert r.stdout.startswith("echec\n"), r.stdout
-        assert "Aucune station lue dans metrographQA.txt" in r.stdout, r.stdout
+        assert r.stdout.startswith("echec\n" + reason + "Aucune station lue dans metrographQA.txt"), r.stdout
 
 
 def test_unreachable_arrival_without_logo():

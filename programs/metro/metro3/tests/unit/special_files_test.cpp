@@ -1,23 +1,52 @@
 // A network file that is no regular file reads like a missing one, and at
 // once: a folder, links that lead nowhere, a pipe nobody writes to, a device
-// that never ends, a file metro3 may not read. A link to a real network file
-// still reads as that file.
+// that never ends, a file metro3 may not read. So does a file larger than a
+// network file may be, however large, before anything of it is held: one at
+// the bound is still read. A link to a real network file still reads as that
+// file.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "graph.h"
 #include "network_text.h"
 #include "special_files.h"
 
+namespace {
+
+// What reading the file gives, or why it was refused, and the text left as it
+// was; then the stations of the graph read from it, and why it has none.
+std::string Said(const std::string& path) {
+    std::string text = "untouched";
+    bool tooLarge = false;
+    std::string said = ReadNetworkText(path, text, &tooLarge) ? "read, " + std::to_string(text.size()) + " bytes"
+                                                               : (tooLarge ? "too large, " : "refused, ") + text;
+    bool graphTooLarge = false;
+    Graph graph(path, &graphTooLarge);
+    return said + ", " + std::to_string(graph.N()) + " stations" + (graphTooLarge ? " (too large)" : "");
+}
+
+}  // namespace
+
 TEST(Metro3SpecialFiles, EachReadsLikeAMissingFileAndAtOnce) {
     const std::string line = "1:Est:A:100:600:5h30:0h40\n";
     unit_support::SpecialFiles files(line);
-    unit_support::ExpectEachReadsAs(files, "refused, untouched, 0 stations", [](const std::string& path) {
-        std::string text = "untouched";
-        const std::string said = ReadNetworkText(path, text) ? "read, " : "refused, ";
-        return said + text + ", " + std::to_string(Graph(path).N()) + " stations";
-    }, {5, 512});
+    struct Case {
+        unit_support::SpecialFile file;
+        std::string wanted;
+    };
+    const std::string refused = "refused, untouched, 0 stations";
+    const std::string tooLarge = "too large, untouched, 0 stations (too large)";
+    std::vector<Case> cases;
+    for (const unit_support::SpecialFile& file : files.Cases()) cases.push_back({file, refused});
+    cases.push_back({{"a sparse file of 200 GB", files.Sparse("huge.txt", 200LL << 30), false}, tooLarge});
+    cases.push_back({{"a file a byte past the bound", files.Sparse("past.txt", kNetworkFileBound + 1), false},
+                     tooLarge});
+    cases.push_back({{"a file at the bound", files.Sparse("bound.txt", kNetworkFileBound), false},
+                     "read, " + std::to_string(kNetworkFileBound) + " bytes, 0 stations"});
+    for (const Case& c : cases) EXPECT_EQ(unit_support::ReadInChild(c.file, Said, {5, 512}), c.wanted) << c.file.what;
+
     std::string text;
     EXPECT_TRUE(ReadNetworkText(files.Link("link.txt", files.Write("network.txt", line)), text));
     EXPECT_EQ(text, line);

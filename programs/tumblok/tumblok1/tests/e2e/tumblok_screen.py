@@ -74,9 +74,11 @@ def preview_colour(shot, origin):
     return None
 
 
-def play_to_the_end(x, cwd, answers, close_input=False):
-    """Starts the game with these console answers and lets it run until it asks for a name."""
-    prog = x.start(run_dir() + "/tumblok1", cwd=cwd, stdin="")
+def play_to_the_end(x, cwd, answers, close_input=False, under=()):
+    """Starts the game with these console answers and lets it run until it asks for a name;
+    `under` is a command that starts the game, such as prlimit with its options."""
+    command = list(under) + [run_dir() + "/tumblok1"]
+    prog = x.start(command[0], *command[1:], cwd=cwd, stdin="")
     prog.send(answers)
     if close_input:
         prog.close_stdin()

@@ -1,8 +1,58 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
+#include <streambuf>
+#include <string>
 
 #include "console_answers.h"
+#include "guarded_child.h"
+
+namespace {
+
+// Input of one long line that is never held whole: `head`, then `count` times
+// the byte `filler`, then `tail` and the end of input.
+class LongLineBuffer : public std::streambuf {
+public:
+    LongLineBuffer(const std::string& head, char filler, long long count, const std::string& tail)
+        : head_(head), chunk_(1 << 16, filler), left_(count), tail_(tail) {}
+
+protected:
+    int_type underflow() override {
+        if (part_ == Head) {
+            part_ = Filler;
+            if (!head_.empty())
+                return Show(&head_[0], head_.size());
+        }
+        if (part_ == Filler) {
+            if (left_ > 0) {
+                const long long n = std::min<long long>(left_, static_cast<long long>(chunk_.size()));
+                left_ -= n;
+                return Show(&chunk_[0], static_cast<size_t>(n));
+            }
+            part_ = Tail;
+        }
+        if (part_ == Tail) {
+            part_ = Done;
+            if (!tail_.empty())
+                return Show(&tail_[0], tail_.size());
+        }
+        return traits_type::eof();
+    }
+
+private:
+    std::string head_, chunk_;
+    long long left_;
+    std::string tail_;
+    enum { Head, Filler, Tail, Done } part_ = Head;
+
+    int_type Show(char* bytes, size_t size) {
+        setg(bytes, bytes, bytes + size);
+        return traits_type::to_int_type(*bytes);
+    }
+};
+
+}  // namespace
 
 TEST(Tumblok1ConsoleAnswers, StartAnswersOutsideZeroToTenOrNotWholeNumbersGiveZero) {
     struct Case { const char* typed; int value; };
@@ -39,4 +89,34 @@ TEST(Tumblok1ConsoleAnswers, ANameIsOneWord) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(OneWordName(c.typed), c.name) << '"' << c.typed << '"';
+}
+
+// A line of a gigabyte (a stream such as /dev/zero) is read in bounded memory:
+// its first bytes make the answer as a short line would, the rest is skipped
+// to its end, and the next answer is read from the next line.
+TEST(Tumblok1ConsoleAnswers, AnOverlongLineIsReadInBoundedMemory) {
+    struct Case { const char* what; bool names; std::string head; char filler; std::string tail, answers; };
+    const long long gigabyte = 1LL << 30;
+    const std::string longName(AnswerLineMaxBytes, 'Z');
+    const Case cases[] = {
+        {"zero bytes, then an answer", false, "", '\0', "\n7\n", "0 7"},
+        {"an answer and blanks", false, "3", ' ', "\n9\n", "3 9"},
+        {"zero bytes up to the end of input", false, "", '\0', "", "0 0"},
+        {"a long name", true, "", 'Z', "\nZoe\n", longName + " Zoe"},
+    };
+    unit_support::ChildGuard guard;
+    guard.seconds = 20;
+    guard.megabytes = 256;
+    for (const Case& c : cases) {
+        const std::string said = unit_support::ReadInChild(
+            [&] {
+                LongLineBuffer buffer(c.head, c.filler, gigabyte, c.tail);
+                std::istream in(&buffer);
+                const auto answer = [&] { return c.names ? ReadPlayerName(in) : std::to_string(ReadStartAnswer(in)); };
+                const std::string first = answer();
+                return first + " " + answer();
+            },
+            guard);
+        EXPECT_EQ(said, c.answers) << c.what;
+    }
 }

@@ -1,10 +1,12 @@
-// What stands in the podium file's place without being a regular file: it is
-// refused at once (a named pipe used to hang the game at its end, a link to
-// /dev/zero to read until memory ran out), the game starts from an empty
-// podium, and only nothing at all may be replaced by a new file. And a podium
-// that cannot be saved says why.
+// What stands in the podium file's place without being a regular file, or is
+// a file too large for a podium: it is refused at once (a named pipe used to
+// hang the game at its end, a link to /dev/zero or a huge sparse file to read
+// until memory ran out), the game starts from an empty podium, and only
+// nothing at all may be replaced by a new file. And a podium that cannot be
+// saved says why.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -48,10 +50,20 @@ std::string Bytes(const std::string& path) {
 
 }  // namespace
 
-TEST(Tumblok1PodiumRefusals, AnythingButARegularFileIsReadAsNoPodiumAtOnce) {
+TEST(Tumblok1PodiumRefusals, AnythingButARegularFileOfAPodiumsSizeIsReadAsNoPodiumAtOnce) {
     unit_support::SpecialFiles files(ThreeGames);
     const std::string empty = "0 0 0 - 0 0 0 - 0 0 0 -";
     const std::string notAFile = "ce n'est pas un fichier ordinaire";
+    const std::string tooLarge = "ce fichier depasse " + std::to_string(PodiumFileMaxBytes) + " octets";
+    // Blanks after the podium up to the bound, then one byte more.
+    const std::string padded = ThreeGames + std::string(PodiumFileMaxBytes - std::strlen(ThreeGames), ' ');
+    const std::string atTheBound = files.Write("at-the-bound", padded);
+    const std::string pastTheBound = files.Write("past-the-bound", padded + "\n");
+    const std::string sparse = files.Sparse("sparse", 200LL << 30);
+    auto cases = files.Cases();
+    cases.push_back({"200 GB of a sparse file", sparse, false});
+    cases.push_back({"a podium of the largest size read", atTheBound, false});
+    cases.push_back({"a podium one byte past it", pastTheBound, false});
     struct Expected { const char* what; std::string loaded; };
     const Expected expected[] = {
         {"a folder", empty + " | kept | " + std::strerror(EISDIR)},
@@ -61,12 +73,18 @@ TEST(Tumblok1PodiumRefusals, AnythingButARegularFileIsReadAsNoPodiumAtOnce) {
         {"a named pipe", empty + " | kept | " + notAFile},
         {"a link to /dev/zero", empty + " | kept | " + notAFile},
         {"an unreadable file", empty + " | kept | " + std::strerror(EACCES)},
+        // Refused before anything is read, and kept: the old file is never replaced.
+        {"200 GB of a sparse file", empty + " | kept | " + tooLarge},
+        {"a podium of the largest size read", std::string(ThreeGames) + " | replaceable | "},
+        {"a podium one byte past it", empty + " | kept | " + tooLarge},
     };
-    const auto cases = files.Cases();
+    // Memory well below what reading the sparse file whole would take.
+    unit_support::ChildGuard guard;
+    guard.megabytes = 256;
     ASSERT_EQ(cases.size(), sizeof expected / sizeof expected[0]);
     for (size_t i = 0; i < cases.size(); ++i) {
         ASSERT_EQ(cases[i].what, expected[i].what);
-        EXPECT_EQ(unit_support::ReadInChild(cases[i], Loaded), expected[i].loaded) << cases[i].what;
+        EXPECT_EQ(unit_support::ReadInChild(cases[i], Loaded, guard), expected[i].loaded) << cases[i].what;
     }
     // A regular file next to them reads as it is, with no reason given.
     EXPECT_EQ(Loaded(files.Write("regular", ThreeGames)), std::string(ThreeGames) + " | replaceable | ");
@@ -80,6 +98,7 @@ TEST(Tumblok1PodiumRefusals, ASaveThatFailsSaysWhy) {
         std::function<void(const std::string& dir)> make;
         bool keepOld;      // the old file is kept as .bak first, as for a damaged one
         bool asOtherUser;  // root writes in any folder: the save is then made by another user
+        rlim_t sizeLimit;  // the largest file the save may write, or RLIM_INFINITY
         std::string said;
         std::vector<std::string> entries;
     };
@@ -87,21 +106,25 @@ TEST(Tumblok1PodiumRefusals, ASaveThatFailsSaysWhy) {
     const auto oldFile = [](const std::string& dir) { std::ofstream(dir + "/hiscore.txt") << ThreeGames; };
     const Case cases[] = {
         {"hiscore.txt is a folder", [](const std::string& dir) { mkdir((dir + "/hiscore.txt").c_str(), 0755); },
-         false, false, notSaved + std::strerror(EISDIR), {"hiscore.txt"}},
+         false, false, RLIM_INFINITY, notSaved + std::strerror(EISDIR), {"hiscore.txt"}},
         {"a loop of links", [](const std::string& dir) { symlink("hiscore.txt", (dir + "/hiscore.txt").c_str()); },
-         false, false, notSaved + std::strerror(ELOOP), {"hiscore.txt"}},
+         false, false, RLIM_INFINITY, notSaved + std::strerror(ELOOP), {"hiscore.txt"}},
         {"a folder the player may not write in",
          [&](const std::string& dir) {
              oldFile(dir);
              chmod(dir.c_str(), 0555);
          },
-         false, true, notSaved + std::strerror(EACCES), {"hiscore.txt"}},
+         false, true, RLIM_INFINITY, notSaved + std::strerror(EACCES), {"hiscore.txt"}},
         {"hiscore.txt.bak is a folder",
          [&](const std::string& dir) {
              oldFile(dir);
              mkdir((dir + "/hiscore.txt.bak").c_str(), 0755);
          },
-         true, false, notSaved + "hiscore.txt.bak: " + std::strerror(EISDIR), {"hiscore.txt", "hiscore.txt.bak"}},
+         true, false, RLIM_INFINITY, notSaved + "hiscore.txt.bak: " + std::strerror(EISDIR),
+         {"hiscore.txt", "hiscore.txt.bak"}},
+        // The write stops part way, as on a full disk, instead of the process being killed.
+        {"a file-size limit below the podium's size", oldFile, false, false, 8, notSaved + std::strerror(EFBIG),
+         {"hiscore.txt"}},
     };
     for (const Case& c : cases) {
         ScratchDir dir;
@@ -109,7 +132,14 @@ TEST(Tumblok1PodiumRefusals, ASaveThatFailsSaysWhy) {
         c.make(dir.path);
         unit_support::ChildGuard guard;
         guard.asOtherUser = c.asOtherUser;
-        std::string said = unit_support::ReadInChild([&] { return Saved(path, c.keepOld); }, guard);
+        std::string said = unit_support::ReadInChild(
+            [&] {
+                const rlimit limit = {c.sizeLimit, c.sizeLimit};
+                if (c.sizeLimit != RLIM_INFINITY)
+                    setrlimit(RLIMIT_FSIZE, &limit);
+                return Saved(path, c.keepOld);
+            },
+            guard);
         const size_t folder = said.find(dir.path + "/");
         if (folder != std::string::npos)
             said.erase(folder, dir.path.size() + 1);

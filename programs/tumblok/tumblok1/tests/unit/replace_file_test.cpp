@@ -48,9 +48,9 @@ TEST(Tumblok1ReplaceFile, ADiskThatFillsUpMidWriteLeavesTheOldFile) {
     std::string path = dir.path + "/hiscore.txt";
     std::ofstream(path) << "900 5 50 Alice 500 3 30 Bob 100 1 10 Carl";
     // In a child process, files may grow to 8 bytes only: the write stops
-    // part way as it would on a full disk.
+    // part way as it would on a full disk (the save itself keeps SIGXFSZ from
+    // killing the process).
     const std::string said = unit_support::ReadInChild([&] {
-        signal(SIGXFSZ, SIG_IGN);
         struct rlimit limit = {8, 8};
         setrlimit(RLIMIT_FSIZE, &limit);
         return std::string(ReplaceFileAtomically(path, "1000 7 12 Zoe 900 5 50 Alice 500 3 30 Bob") ? "saved"

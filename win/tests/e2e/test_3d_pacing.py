@@ -1,0 +1,44 @@
+"""A 3D animation that polls and sleeps: GetEvent(0), a change of what the page
+shows, SleepMs(5). Each change counts as activity, as a 2D drawing that changes
+pixels does, so every sleep lasts what was asked instead of coming in bursts
+(a whole polling period, then none)."""
+from vantor_e2e import XSession, main_guard
+from probe3d import PAGE, Probe
+
+MID = PAGE // 2
+RED = (255, 0, 0)
+PASSES = 120
+
+
+def as_asked(median, p95):
+    # Paced as an idle program, the sleeps would be 15, 0, 0, 15...: median 0, p95 15.
+    return 4.5 <= median <= 8 and p95 <= 12
+
+
+def paced(p, what):
+    """(median, p95) of the sleeps, in ms: the first run of up to five that
+    sleeps as asked, else the last. On a busy machine one run may be slowed
+    down by others."""
+    for _ in range(5):
+        p.do("pace %s m %d" % (what, PASSES), timeout=60)
+        line = [l for l in p.prog.stdout().splitlines() if l.startswith("pace %s " % what)][-1]
+        median, p95 = (float(f.split("=")[1]) for f in line.split()[2:])
+        if as_asked(median, p95):
+            break
+    return median, p95
+
+
+def test():
+    with XSession() as x:
+        p = Probe(x)
+        _, ox, oy = p.open("P", "manual", 0, 0)
+        p.do("cube m 255 0 0", "show m", "camera 0 0 10 0 0 -1 1")
+        x.wait_pixel(ox + MID, oy + MID, RED)
+        results = {what: paced(p, what) for what in ("camera", "color", "ambient", "showhide")}
+        for what, (median, p95) in results.items():
+            print("%s: median %.2f ms, p95 %.2f ms" % (what, median, p95))
+        slow = {what: r for what, r in results.items() if not as_asked(*r)}
+        assert not slow, slow
+
+
+main_guard(test)
