@@ -40,27 +40,24 @@ TEST(Turtle1CommandFileRefusals, AnythingButARegularFileIsRefusedAtOnce) {
     EXPECT_EQ(Opened(square), "refused");
 }
 
-// Each file is the square followed by zero bytes up to its size, sparse; it is
-// read in a child whose memory is capped far below it.
+// Each file is sparse, all zero bytes; it is read in a child whose memory is
+// capped far below it.
 TEST(Turtle1CommandFileRefusals, AFilePastTheBoundIsRefusedBeforeItIsRead) {
     unit_support::SpecialFiles files(Square);
     const unit_support::ChildGuard guard{30, 256};
     const std::string tooLarge = "refused: probleme: le fichier est trop grand (plus de 1 Mo): ";
+    const std::string bound = files.Sparse("bound.txt", kMaxCommandFileBytes);
+    const std::string past = files.Sparse("past.txt", kMaxCommandFileBytes + 1);
+    const std::string huge = files.Sparse("huge.txt", TwoHundredGigabytes);
     const struct {
-        const char* name;
-        off_t size;
-        std::string opened;  // the path is added to a refusal's line
+        std::string path, opened;
     } cases[] = {
-        {"bound.txt", kMaxCommandFileBytes, "read 2 lines"},  // the square, then a line of zero bytes
-        {"past.txt", kMaxCommandFileBytes + 1, tooLarge},
-        {"sparse.txt", TwoHundredGigabytes, tooLarge},
+        {bound, "read 1 lines"},
+        {past, tooLarge + past + "\n"},
+        {huge, tooLarge + huge + "\n"},
     };
-    for (const auto& c : cases) {
-        const std::string path = files.Write(c.name, Square);
-        ASSERT_EQ(::truncate(path.c_str(), c.size), 0) << c.name;
-        const std::string wanted = c.opened == tooLarge ? c.opened + path + "\n" : c.opened;
-        EXPECT_EQ(unit_support::ReadInChild([&] { return Opened(path); }, guard), wanted) << c.name;
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(unit_support::ReadInChild([&] { return Opened(c.path); }, guard), c.opened) << c.path;
     // A file that grows past the bound once opened is read up to the bound.
     const std::string growing = files.Write("growing.txt", Square);
     std::ostringstream out;

@@ -36,27 +36,22 @@ TEST(Turtle2CommandFileRefusals, AnythingButARegularFileReadsAsAMissingFile) {
     EXPECT_EQ(Read(files.Link("link.txt", "carre.txt")), "AV,100,|AV 100 \n");
 }
 
-// Each file is "AV 100" and blanks up to its size, or up to the bound and
-// then zero bytes, sparse; it is read in a child whose memory is capped far
-// below it.
+// A file at the bound holds "AV 100" and blanks; the others are sparse, all
+// zero bytes. Each is read in a child whose memory is capped far below it.
 TEST(Turtle2CommandFileRefusals, AFilePastTheBoundGivesNoWordsBeforeItIsRead) {
     unit_support::SpecialFiles files("AV 100\n");
     const unit_support::ChildGuard guard{30, 256};
-    const std::string blanks(kMaxCommandFileBytes - 7, ' ');
     const struct {
-        const char* name;
-        off_t size;
+        std::string path;
         const char* read;
     } cases[] = {
-        {"bound.txt", kMaxCommandFileBytes, "AV,100,|AV 100 \n"},
-        {"past.txt", kMaxCommandFileBytes + 1, "|Le ficher est trop grand\n"},
-        {"sparse.txt", TwoHundredGigabytes, "|Le ficher est trop grand\n"},
+        {files.Write("bound.txt", "AV 100\n" + std::string(kMaxCommandFileBytes - 7, ' ')), "AV,100,|AV 100 \n"},
+        {files.Sparse("past.txt", kMaxCommandFileBytes + 1), "|Le ficher est trop grand\n"},
+        {files.Sparse("huge.txt", TwoHundredGigabytes), "|Le ficher est trop grand\n"},
     };
-    for (const auto& c : cases) {
-        const std::string path = files.Write(c.name, "AV 100\n" + blanks);
-        ASSERT_EQ(::truncate(path.c_str(), c.size), 0) << c.name;
-        EXPECT_EQ(unit_support::ReadInChild([&] { return Read(path); }, guard), c.read) << c.name;
-    }
+    // Compared by its head, all an expected text holds: a failure prints no megabyte of a word.
+    for (const auto& c : cases)
+        EXPECT_EQ(unit_support::ReadInChild([&] { return Read(c.path); }, guard).substr(0, 200), c.read) << c.path;
     // A file that grows past the bound once opened is read up to the bound:
     // its zero bytes make one last word, cut there.
     const std::string growing = files.Write("growing.txt", "AV 100\n");
