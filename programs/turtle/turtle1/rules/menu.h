@@ -12,9 +12,10 @@ const std::vector<std::string>& MenuNames();
 // "Choisissez votre fichier:" and one line per entry.
 void PrintMenu(std::ostream& out);
 
-// Asks "?: " until the answer is a number of the menu. An answer is a line,
-// read within the bounds of answer_line.h: its first number counts, and a line
-// that does not start with one is thrown away. Returns -1 at the end of input.
+// Asks "?: " until the answer is a number of the menu. An answer that is not a
+// number is thrown away with the rest of its line; a second number on a line is
+// the next answer. Returns -1 at the end of input, and when no answer has come
+// within kAnswerInputBytes (bounded_input.h): the input is then taken as ended.
 int AskChoice(std::istream& in, std::ostream& out);
 
 // "Logo/<name>.txt" for an entry of the menu.

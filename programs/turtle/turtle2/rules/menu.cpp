@@ -1,8 +1,8 @@
 #include "menu.h"
 
-#include <sstream>
+#include <limits>
 
-#include "answer_line.h"
+#include "bounded_input.h"
 
 const std::vector<std::string>& MenuNames() {
     static const std::vector<std::string> names = {"1cercle", "carre",   "cercles", "chateau",  "couleurs",
@@ -18,19 +18,26 @@ void PrintMenu(std::ostream& out) {
 
 int AskChoice(std::istream& in, std::ostream& out) {
     const int count = static_cast<int>(MenuNames().size());
+    // Every byte read while waiting for this answer goes through the bound.
+    BoundedInput bounded(in.rdbuf(), kAnswerInputBytes);
+    std::istream answers(&bounded);
+    const auto ended = [&] {
+        in.setstate(std::ios::eofbit | std::ios::failbit);
+        return -1;
+    };
     for (;;) {
         out << "?: " << std::flush;
-        std::string line;
-        if (!ReadAnswerLine(in, line)) return -1;
-        // The number the line starts with; the rest of the line is dropped. A
-        // word, or a number too large for an int, is no answer.
-        std::istringstream answer(line);
         int choice = -1;
-        if (answer >> choice) {
+        if (answers >> choice) {
             if (choice >= 0 && choice < count) return choice;
             continue;
         }
-        if (in.eof()) return -1;  // a last line without its line end, and no number in it
+        if (answers.eof()) return ended();
+        // Not a number (or too large for one): without clearing, the stream
+        // would fail again at once, for ever.
+        answers.clear();
+        answers.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+        if (answers.eof()) return ended();
     }
 }
 

@@ -3,7 +3,7 @@
 
 #include <sstream>
 
-#include "answer_line.h"
+#include "bounded_input.h"
 #include "endless_input.h"
 #include "guarded_child.h"
 #include "menu.h"
@@ -46,7 +46,7 @@ TEST(Turtle1Menu, AsksAgainUntilTheAnswerIsAnEntryAndNeverSpinsOnBadInput) {
         {"25\n", -1, 2},
         {"x\ny\nz\n", -1, 4},
         {"\n \n\t5\n", 5, 1},  // blank lines are passed over without asking again
-        {std::string(kAnswerBytes, '0') + "5\n", 0, 1},       // the line is kept up to its bound
+        {std::string(300, '0') + "5\n", 5, 1},                // a long number is read whole
         {std::string(5000, '7') + "\n8\n", 8, 2},             // a long line is thrown away whole
         {std::string(kAnswerInputBytes, '\n') + "9\n", -1, 1},  // no answer within the bound: the end
         {std::string(kAnswerInputBytes, 'x') + "\n9\n", -1, 1},
@@ -57,6 +57,17 @@ TEST(Turtle1Menu, AsksAgainUntilTheAnswerIsAnEntryAndNeverSpinsOnBadInput) {
         EXPECT_EQ(AskChoice(in, out), c.choice) << '"' << c.input.substr(0, 20) << '"';
         EXPECT_EQ(CountOf(out.str(), "?: "), c.prompts) << '"' << c.input.substr(0, 20) << '"';
     }
+}
+
+// Answers may come several on a line, as from a file of answers: each number
+// is the answer to the next "?: ", and what is left waits for the next menu.
+TEST(Turtle1Menu, ANumberLeftOnTheLineIsTheNextAnswer) {
+    std::istringstream in("12 13 x\n3\n");
+    std::ostringstream out;
+    EXPECT_EQ(AskChoice(in, out), 12);
+    EXPECT_EQ(AskChoice(in, out), 13);
+    EXPECT_EQ(AskChoice(in, out), 3);
+    EXPECT_EQ(AskChoice(in, out), -1);
 }
 
 // An input that never sends a line end, as /dev/zero does, ends the menu as
