@@ -5,7 +5,7 @@
 
 #include <Vantor.h>
 
-#include "answer_line.h"
+#include "ignored_number.h"
 #include "messages.h"
 #include "screen_layout.h"
 
@@ -52,8 +52,7 @@ void BoardView::ShowGameOver() { DrawString(GameOverPlace.x, GameOverPlace.y, Ga
 
 void BoardView::AskPlayerCount() {
     std::cout << PlayerCountQuestion << std::endl;
-    std::string ignored;
-    ReadAnswerLine(std::cin, ignored);
+    ReadIgnoredNumber(std::cin);
 }
 
 void BoardView::WaitPress(int& px, int& py) { GetMouse(px, py); }

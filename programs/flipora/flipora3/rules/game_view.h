@@ -14,8 +14,8 @@ public:
     // The two turn squares, the side to move's on blue.
     virtual void ShowTurn(int colour) = 0;
     virtual void ShowGameOver() = 0;
-    // Asks for the number of players on the console and reads one answer
-    // line (answer_line.h), which nothing uses.
+    // Asks for the number of players on the console and reads one whole
+    // number (ReadIgnoredNumber), which nothing uses.
     virtual void AskPlayerCount() = 0;
     // Waits for a press of any mouse button.
     virtual void WaitPress(int& px, int& py) = 0;

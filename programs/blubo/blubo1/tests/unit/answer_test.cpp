@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 #include "../rules/answer.h"
+#include "../rules/bounded_input.h"
 #include "endless_input.h"
 #include "guarded_child.h"
 
@@ -22,8 +23,8 @@ TEST(Blubo1AnswerStops, OnlyTheWordNOrTheEndOfInputStops) {
         {"non\n", false},     // only the single letter stops
         {"N\n", false},
         {"no n\n", false},    // one word is read: "no"
-        {std::string(5000, 'x') + "\n", false},  // a long word is cut at the bound, nothing overflows
-        {std::string(kAnswerBytes, ' ') + "n\no\n", false},  // a word past the bound is dropped
+        {std::string(5000, 'x') + "\n", false},  // a long word within the bound
+        {std::string(5000, ' ') + "n\no\n", true},  // blanks before the word are passed over
         {std::string(kAnswerInputBytes - 2, '\n') + "o\n", false},
         {std::string(kAnswerInputBytes, '\n') + "o\n", true},  // no answer within the bound: the end
         {std::string(kAnswerInputBytes, 'o') + "\no\n", true},
@@ -35,14 +36,14 @@ TEST(Blubo1AnswerStops, OnlyTheWordNOrTheEndOfInputStops) {
 }
 
 TEST(Blubo1AnswerStops, ReadsOneWordPerMatch) {
-    std::istringstream in("o\noui\nn\n");
+    std::istringstream in("o\noui n\n");
     EXPECT_FALSE(AnswerStops(in));
     EXPECT_FALSE(AnswerStops(in));
     EXPECT_TRUE(AnswerStops(in));
     EXPECT_TRUE(AnswerStops(in));  // then the input is exhausted
 }
 
-// An input that never sends a line end, as /dev/zero does, stops the game as
+// An input that never brings a whole word, as /dev/zero does, stops the game as
 // the end of input does: in a child capped in time and memory, it used to be
 // stored until memory ran out, or read for ever.
 TEST(Blubo1AnswerStops, AnEndlessInputStopsLikeTheEndOfInput) {
