@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <limits>
 #include <sstream>
 
 const char* const NameWhenNoneTyped = "Anonyme";
@@ -28,8 +27,14 @@ static bool ReadAnswerLine(std::istream& in, std::string& line) {
     }
     if (line.size() < AnswerLineMaxBytes)
         return any;
-    // What is left of an overlong line, up to and with its end of line, or to the end of input.
-    in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    // What is left of an overlong line, up to and with its end of line, or to
+    // the end of input; a line that runs on past the bound ends the input.
+    for (std::size_t read = line.size(); in.get(c) && c != '\n';) {
+        if (++read >= AnswerInputMaxBytes) {
+            in.setstate(std::ios::eofbit | std::ios::failbit);
+            break;
+        }
+    }
     return true;
 }
 

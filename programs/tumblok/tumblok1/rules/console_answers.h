@@ -9,6 +9,12 @@
 // that endless input (such as /dev/zero) never fills the memory.
 const std::size_t AnswerLineMaxBytes = 256;
 
+// The most of one line that is read at all: far more than a terminal lets
+// anyone type on one line (4096). A line that runs on past it (a stream that
+// sends no line end, such as /dev/zero) is taken as the end of input, so that
+// it is not read for ever: the answers then get their defaults.
+const std::size_t AnswerInputMaxBytes = 64 * 1024;
+
 // The highest start row count and start level the game takes.
 const int HighestStartAnswer = 10;
 

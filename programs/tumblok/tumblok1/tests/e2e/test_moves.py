@@ -1,6 +1,9 @@
 """tumblok1 under real keys: the game starts after the console answers, each
 arrow press moves or turns the falling piece exactly one step, the piece
-settles in blue, the previewed piece comes next, and the close box ends it."""
+settles in blue, the previewed piece comes next, and the close box ends it.
+An input that never ends a line (/dev/zero) starts the game with the default
+answers at once, in bounded memory."""
+import os
 import tempfile
 import time
 
@@ -35,7 +38,27 @@ def just_fallen(x, origin, what):
     raise AssertionError("the piece did not fall by itself (%s)" % what)
 
 
+def resident_megabytes(pid):
+    with open(os.path.join("/proc", str(pid), "status")) as f:
+        return int(next(line for line in f if line.startswith("VmRSS:")).split()[1]) // 1024
+
+
+def endless_input_starts_the_game_with_defaults():
+    with tempfile.TemporaryDirectory() as cwd, XSession() as x:
+        prog = x.start("/bin/sh", "-c", 'exec "$0" < /dev/zero', run_dir() + "/tumblok1", cwd=cwd)
+        wid = x.wait_window("^Vantor$", timeout=20)
+        origin = x.canvas_origin(wid)
+        shot, _, _ = wait_piece(x, origin, "at the start")
+        settled = [pos for pos, c in well_cells(shot, origin).items() if c == BLUE]
+        assert settled == [], "rows were pre-filled: %r" % settled
+        time.sleep(1)
+        assert resident_megabytes(prog.proc.pid) < 1024, "the endless input is being stored"
+        x.close_box(wid)
+        assert prog.wait_exit(timeout=10) == 0
+
+
 def test():
+    endless_input_starts_the_game_with_defaults()
     with tempfile.TemporaryDirectory() as cwd, XSession() as x:
         prog = x.start(run_dir() + "/tumblok1", cwd=cwd, stdin="")
         prog.wait_output(r"Bonjour, bienvenue a Tumblok!\n"

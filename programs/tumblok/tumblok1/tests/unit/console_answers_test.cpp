@@ -91,26 +91,33 @@ TEST(Tumblok1ConsoleAnswers, ANameIsOneWord) {
         EXPECT_EQ(OneWordName(c.typed), c.name) << '"' << c.typed << '"';
 }
 
-// A line of a gigabyte (a stream such as /dev/zero) is read in bounded memory:
-// its first bytes make the answer as a short line would, the rest is skipped
-// to its end, and the next answer is read from the next line.
-TEST(Tumblok1ConsoleAnswers, AnOverlongLineIsReadInBoundedMemory) {
-    struct Case { const char* what; bool names; std::string head; char filler; std::string tail, answers; };
-    const long long gigabyte = 1LL << 30;
+// A long line is read in bounded memory: its first bytes make the answer as a
+// short line would, the rest is skipped to its end, and the next answer is read
+// from the next line. A line that runs on past the bound (a gigabyte, or a
+// stream such as /dev/zero that never ends) ends the input: the answers after
+// it get their defaults, at once.
+TEST(Tumblok1ConsoleAnswers, AnOverlongLineIsReadInBoundedMemoryAndTime) {
+    struct Case { const char* what; bool names; std::string head; char filler; long long count; std::string tail;
+                  std::string answers; };
+    const long long withinTheBound = AnswerInputMaxBytes - AnswerLineMaxBytes - 2, gigabyte = 1LL << 30;
+    const long long endless = 1LL << 62;
     const std::string longName(AnswerLineMaxBytes, 'Z');
     const Case cases[] = {
-        {"zero bytes, then an answer", false, "", '\0', "\n7\n", "0 7"},
-        {"an answer and blanks", false, "3", ' ', "\n9\n", "3 9"},
-        {"zero bytes up to the end of input", false, "", '\0', "", "0 0"},
-        {"a long name", true, "", 'Z', "\nZoe\n", longName + " Zoe"},
+        {"zero bytes within the bound, then an answer", false, "", '\0', withinTheBound, "\n7\n", "0 7"},
+        {"an answer and blanks within the bound", false, "3", ' ', withinTheBound, "\n9\n", "3 9"},
+        {"a long name within the bound", true, "", 'Z', withinTheBound, "\nZoe\n", longName + " Zoe"},
+        {"zero bytes past the bound, then an answer", false, "", '\0', AnswerInputMaxBytes, "\n7\n", "0 0"},
+        {"an answer and a gigabyte of blanks", false, "3", ' ', gigabyte, "\n9\n", "3 0"},
+        {"zero bytes without end", false, "", '\0', endless, "", "0 0"},
+        {"a name without end", true, "", 'Z', endless, "", longName + " " + NameWhenNoneTyped},
     };
     unit_support::ChildGuard guard;
-    guard.seconds = 20;
+    guard.seconds = 10;
     guard.megabytes = 256;
     for (const Case& c : cases) {
         const std::string said = unit_support::ReadInChild(
             [&] {
-                LongLineBuffer buffer(c.head, c.filler, gigabyte, c.tail);
+                LongLineBuffer buffer(c.head, c.filler, c.count, c.tail);
                 std::istream in(&buffer);
                 const auto answer = [&] { return c.names ? ReadPlayerName(in) : std::to_string(ReadStartAnswer(in)); };
                 const std::string first = answer();
