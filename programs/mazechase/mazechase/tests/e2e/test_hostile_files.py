@@ -1,7 +1,8 @@
 """Files in the way of the game. A plan that is a named pipe, then a folder,
 then a huge sparse file: GO says why in one line and the menu answers again
-at once (on the pipe it used to freeze, on the huge file to run out of memory). Version 6's dumps where a link to the game's own plan and a
-folder stand: the plan stays as it was and the next game plays on it, the
+at once (on the pipe it used to freeze, on the huge file to run out of
+memory). Version 6's dumps where a link to the game's own plan and a folder
+stand: the plan stays as it was and the next game plays on it, the
 folder gives one line on standard error and the game goes on."""
 
 import os
