@@ -419,6 +419,15 @@ int WriteAll(int fd, const Magick::Blob& bytes) {
     return 0;
 }
 
+// Writes all the bytes and closes the file: a failure of either (a full disk
+// may show only at the close) fails the save.
+void WriteAndClose(Descriptor& out, const char* file, const Magick::Blob& bytes) {
+    if (int error = WriteAll(out.fd, bytes)) throw FileFailure("write", file, error);
+    int fd = out.fd;
+    out.fd = -1;
+    if (close(fd) != 0) throw FileFailure("write", file, errno);
+}
+
 // A file that is not a regular one (a named pipe, a device, a folder) is
 // written where it is, as any program writes to it. A named pipe with no
 // reader is refused at once instead of waiting for one; a folder fails to open.
@@ -426,10 +435,7 @@ void WriteInPlace(const char* file, const Magick::Blob& bytes) {
     Descriptor out(open(file, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666));
     if (out.fd < 0) throw FileFailure("open", file, errno);
     fcntl(out.fd, F_SETFL, fcntl(out.fd, F_GETFL) & ~O_NONBLOCK);
-    if (int error = WriteAll(out.fd, bytes)) throw FileFailure("write", file, error);
-    int fd = out.fd;
-    out.fd = -1;
-    if (close(fd) != 0) throw FileFailure("write", file, errno);
+    WriteAndClose(out, file, bytes);
 }
 
 // A file beside the target that is removed again unless it took the target's place.
@@ -466,10 +472,7 @@ void WriteFileBytes(const char* file, const Magick::Blob& bytes) {
     }
     // A replaced file keeps its permissions, as it would if written in place.
     if (exists && fchmod(out.fd, old.st_mode & 0777) != 0) throw FileFailure("write", file, errno);
-    if (int error = WriteAll(out.fd, bytes)) throw FileFailure("write", file, error);
-    int fd = out.fd;
-    out.fd = -1;
-    if (close(fd) != 0) throw FileFailure("write", file, errno);
+    WriteAndClose(out, file, bytes);
     if (rename(temporary.name.c_str(), file) != 0) throw FileFailure("write", file, errno);
     temporary.kept = true;
 }

@@ -36,6 +36,7 @@ void PutValues(MeshData& d, const double* values) {
     RedrawDisplays(d);
 }
 
+// A mesh of given normals takes new points only with their normals.
 bool PointsNeedNormals(const MeshData& d, const void* normals) {
     if (d.normalsMode != GivenNormals || normals) return false;
     ReportError("no normals");
@@ -142,11 +143,9 @@ void Mesh::SetPoints(const float* points, const float* normals) {
 void Mesh::SetGeometry(const double* points, int nPoints, const int* triangles, int nTriangles,
                        const double* normals) {
     MeshData* d = DataOf(priv);
-    if (!d || !CheckMeshArrays(points, nPoints, triangles, nTriangles, "SetGeometry")) return;
-    if (d->normalsMode == GivenNormals && !normals) {
-        ReportError("no normals");
+    if (!d || !CheckMeshArrays(points, nPoints, triangles, nTriangles, "SetGeometry") ||
+        PointsNeedNormals(*d, normals))
         return;
-    }
     int skipped;
     {
         std::lock_guard<std::recursive_mutex> lock(RenderMutex());
@@ -160,5 +159,5 @@ void Mesh::SetGeometry(const float* points, int nPoints, const int* triangles, i
                        const float* normals) {
     size_t n = nPoints > 0 ? size_t(nPoints) : 0;
     std::vector<double> p = Widen(points, 3 * n), nv = Widen(normals, 3 * n);
-    SetGeometry(p.data(), nPoints, triangles, nTriangles, normals ? nv.data() : nullptr);
+    SetGeometry(points ? p.data() : nullptr, nPoints, triangles, nTriangles, normals ? nv.data() : nullptr);
 }
