@@ -24,6 +24,7 @@ void IdlePacer::Slept(Duration asked, const Plan& plan, Duration slept) {
     // is not idle gets exactly the sleeps it asks for.
     Duration paid = std::min(slept, plan.most);
     credit_ = std::clamp(credit_ + paid - asked, Duration(0), kPeriod);
+    activeSinceSleep_ = false;
 }
 
 IdlePacer& ProgramPacer() {

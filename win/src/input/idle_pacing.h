@@ -3,13 +3,14 @@
 // A game that waits for a key in a loop of a short SleepMs and a PollKey
 // wakes up to a thousand times a second, and each wake costs the processor
 // far more than the look at the queue. While the program is idle (its last
-// look at the queue found nothing, and nothing it drew since changed a
-// pixel), a short sleep is paid ahead: the thread sleeps a whole polling
+// look at the queue found nothing, and nothing it drew since its last sleep
+// changed a pixel), a short sleep is paid ahead: the thread sleeps a whole polling
 // period at once, or until input arrives, and the program's next sleeps take
 // from the time already slept. Its sleeps still add up to what it asked
 // (within one period), its passes keep their number, and input is seen as
 // soon as it comes. A program that draws something new, or changes what a 3D
-// page shows, sleeps exactly as it asks.
+// page shows, sleeps exactly as it asks, whether it draws before or after its
+// look at the queue.
 #pragma once
 #include <chrono>
 #include <cstdint>
@@ -31,12 +32,17 @@ public:
     };
 
     // A look at the queue found it empty; `seen` arrivals were counted before it.
+    // A change made since the last sleep keeps the program busy: a loop that
+    // draws first and looks afterwards is as busy as one that looks first.
     void EmptyPoll(uint64_t seen) {
-        idle_ = true;
+        idle_ = !activeSinceSleep_;
         seen_ = seen;
     }
     // The program took an event or changed what a page shows.
-    void Activity() { idle_ = false; }
+    void Activity() {
+        idle_ = false;
+        activeSinceSleep_ = true;
+    }
 
     Plan PlanSleep(Duration asked) const;
     // After a sleep planned for `asked` that lasted `slept`.
@@ -47,6 +53,7 @@ public:
 
 private:
     bool idle_ = false;
+    bool activeSinceSleep_ = false;
     uint64_t seen_ = 0;
     Duration credit_{0};  // slept ahead of what the program asked
 };

@@ -1,5 +1,6 @@
 """A 3D animation that polls and sleeps: GetEvent(0), a change of what the page
-shows, SleepMs(5). Each change counts as activity, as a 2D drawing that changes
+shows, SleepMs(5), or the change first, then PollKey(), then the sleep. Each
+change counts as activity until the next sleep, as a 2D drawing that changes
 pixels does, so every sleep lasts what was asked instead of coming in bursts
 (a whole polling period, then none)."""
 from vantor_e2e import XSession, main_guard
@@ -15,12 +16,12 @@ def as_asked(median, p95):
     return 4.5 <= median <= 8 and p95 <= 12
 
 
-def paced(p, what):
+def paced(p, what, order):
     """(median, p95) of the sleeps, in ms: the first run of up to five that
     sleeps as asked, else the last. On a busy machine one run may be slowed
     down by others."""
     for _ in range(5):
-        p.do("pace %s m %d" % (what, PASSES), timeout=60)
+        p.do("pace %s m %d %s" % (what, PASSES, order), timeout=60)
         line = [l for l in p.prog.stdout().splitlines() if l.startswith("pace %s " % what)][-1]
         median, p95 = (float(f.split("=")[1]) for f in line.split()[2:])
         if as_asked(median, p95):
@@ -34,9 +35,10 @@ def test():
         _, ox, oy = p.open("P", "manual", 0, 0)
         p.do("cube m 255 0 0", "show m", "camera 0 0 10 0 0 -1 1")
         x.wait_pixel(ox + MID, oy + MID, RED)
-        results = {what: paced(p, what) for what in ("camera", "color", "ambient", "showhide")}
-        for what, (median, p95) in results.items():
-            print("%s: median %.2f ms, p95 %.2f ms" % (what, median, p95))
+        results = {(what, order): paced(p, what, order)
+                   for what in ("camera", "color", "ambient", "showhide") for order in ("lookfirst", "drawfirst")}
+        for (what, order), (median, p95) in results.items():
+            print("%s, %s: median %.2f ms, p95 %.2f ms" % (what, order, median, p95))
         slow = {what: r for what, r in results.items() if not as_asked(*r)}
         assert not slow, slow
 

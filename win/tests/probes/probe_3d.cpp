@@ -17,9 +17,10 @@
 //   ambient A | clear | close NAME | events | terminate
 //   anyclick | anymouse | anykey  waits for a click or a key in any window (as programs wait in the
 //                               library); answers "any N" with what the call returned
-//   pace WHAT M N               N passes of GetEvent(0), a change of the current page (WHAT: camera,
+//   pace WHAT M N [drawfirst]   N passes of GetEvent(0), a change of the current page (WHAT: camera,
 //                               color of M, ambient, showhide of M), SleepMs(5); answers
-//                               "pace WHAT median=MS p95=MS" with the length of the sleeps
+//                               "pace WHAT median=MS p95=MS" with the length of the sleeps. With
+//                               drawfirst: the change, PollKey(), SleepMs(5)
 //   terminatewait               TerminateVantor(true), then the program ends
 // Calls the library must refuse:
 //   badopen T | badtabs T       OpenWindow of type number T / OpenTabbedWindow with a page of type T;
@@ -97,13 +98,18 @@ void ChangePage(const std::string& what, Mesh& m, int pass) {
     }
 }
 
-void Pace(const std::string& what, Mesh& m, int passes) {
+void Pace(const std::string& what, Mesh& m, int passes, bool drawFirst) {
     using Clock = std::chrono::steady_clock;
     std::vector<double> ms;
     Event ev;
     for (int i = 0; i < passes; ++i) {
-        GetEvent(0, ev);
-        ChangePage(what, m, i);
+        if (drawFirst) {
+            ChangePage(what, m, i);
+            PollKey();
+        } else {
+            GetEvent(0, ev);
+            ChangePage(what, m, i);
+        }
         Clock::time_point t0 = Clock::now();
         SleepMs(5);
         ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
@@ -210,10 +216,10 @@ bool Run(const std::string& line) {
         int got = cmd == "anyclick" ? AnyClick() : cmd == "anymouse" ? AnyGetMouse(x, y, w, page) : AnyGetKey(w, page);
         std::printf("any %d\n", got);
     } else if (cmd == "pace") {
-        std::string what;
+        std::string what, order;
         int passes;
-        in >> what >> name >> passes;
-        Pace(what, meshes[name], std::max(1, passes));
+        in >> what >> name >> passes >> order;
+        Pace(what, meshes[name], std::max(1, passes), order == "drawfirst");
     } else if (cmd == "events") {
         PrintEvents();
     } else if (cmd == "badopen" || cmd == "badtabs") {

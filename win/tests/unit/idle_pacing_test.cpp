@@ -84,6 +84,23 @@ TEST(IdlePacer, InputEndsAPaidAheadSleepAndOnlyThePlanCounts) {
     EXPECT_EQ(pacer.Credit(), kPeriod - milliseconds(10));
 }
 
+// A change made before an empty look still counts until the next sleep:
+// draw, look, sleep is as busy as look, draw, sleep.
+TEST(IdlePacer, AChangeSinceTheLastSleepOutweighsAnEmptyLook) {
+    IdlePacer pacer;
+    pacer.Activity();
+    pacer.EmptyPoll(3);
+    EXPECT_FALSE(pacer.Idle());
+    IdlePacer::Plan plan = pacer.PlanSleep(milliseconds(5));
+    EXPECT_FALSE(plan.watch);
+    EXPECT_EQ(plan.most, milliseconds(5));
+    pacer.Slept(milliseconds(5), plan, plan.most);
+    // The sleep closes the pass: an empty look with no change since makes the program idle.
+    pacer.EmptyPoll(3);
+    EXPECT_TRUE(pacer.Idle());
+    EXPECT_TRUE(pacer.PlanSleep(milliseconds(5)).watch);
+}
+
 // ---------------------------------------------------------------- with the queue and the clock
 
 class PolledWait : public ::testing::Test {
@@ -148,6 +165,40 @@ TEST_F(PolledWait, AProgramThatDrawsSomethingNewSleepsAsItAsks) {
     // (A sleep may now and then end without the thread giving up the processor.)
     EXPECT_GE(Sleeps() - sleeps0, passes * 3 / 4);
     EXPECT_EQ(ProgramPacer().Credit(), Duration(0));
+}
+
+// A game loop in either order: drawing something new keeps every sleep as
+// asked; drawing what already stands leaves the polls paced.
+TEST_F(PolledWait, EitherOrderOfDrawingAndLookingIsPacedByWhatChanged) {
+    struct Case {
+        const char* name;
+        bool drawFirst, drawsSomethingNew;
+    };
+    const Case cases[] = {
+        {"look, draw new, sleep", false, true},
+        {"draw new, look, sleep", true, true},
+        {"look, draw the same, sleep", false, false},
+        {"draw the same, look, sleep", true, false},
+    };
+    const int passes = 200;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramPacer() = IdlePacer();
+        long sleeps0 = Sleeps();
+        for (int i = 0; i < passes; ++i) {
+            Color color = c.drawsSomethingNew && i % 2 ? Red : Blue;
+            if (c.drawFirst) FillRect(10, 10, 5, 5, color);
+            ASSERT_EQ(PollKey(), 0);
+            if (!c.drawFirst) FillRect(10, 10, 5, 5, color);
+            SleepMs(1);
+        }
+        long sleeps = Sleeps() - sleeps0;
+        if (c.drawsSomethingNew) {
+            EXPECT_GE(sleeps, passes * 3 / 4);
+        } else {
+            EXPECT_LE(sleeps, passes / 4);  // about one wake per 15 ms period
+        }
+    }
 }
 
 // A key pressed while a period is slept ahead is seen at once, not at its end.

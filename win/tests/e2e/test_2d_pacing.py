@@ -1,0 +1,56 @@
+"""A 2D animation's sleeps last what it asks, whether it draws before or after
+its look at the queue: a FillRect in a new colour, GetEvent(0), SleepMs(5)
+sleeps 5 ms at every pass, not a whole polling period now and then and nothing
+in between. A loop that only draws what already stands while it polls for a
+key keeps its processor share under 1%."""
+import time
+
+from vantor_e2e import XSession, build_dir, lowest_cpu_share, main_guard
+
+PROBE = build_dir() + "/win/probes/probe_pacing"
+PASSES = 200
+
+
+def as_asked(median, p95):
+    # Paced as an idle program, the sleeps would be 15, 0, 0, 15...: median 0, p95 15.
+    return 4.5 <= median <= 8 and p95 <= 12
+
+
+def paced(prog, order):
+    """(median, p95) of the sleeps in ms: the first of up to five runs that
+    sleeps as asked, else the last (a busy machine may slow one run down)."""
+    answers = lambda: [l for l in prog.stdout().splitlines() if l.startswith("pace %s " % order)]
+    for attempt in range(5):
+        prog.send("pace %s %d\n" % (order, PASSES))
+        deadline = time.time() + 60
+        while len(answers()) <= attempt:
+            assert time.time() < deadline and prog.running(), "no answer to pace %s" % order
+            time.sleep(0.05)
+        line = answers()[-1]
+        median, p95 = (float(f.split("=")[1]) for f in line.split()[2:])
+        if as_asked(median, p95):
+            break
+    return median, p95
+
+
+def test():
+    with XSession() as x:
+        prog = x.start(PROBE, stdin="")
+        prog.wait_output("ready")
+        x.wait_window("^pacing$")
+        results = {order: paced(prog, order) for order in ("lookfirst", "drawfirst")}
+        for order, (median, p95) in results.items():
+            print("%s: median %.2f ms, p95 %.2f ms" % (order, median, p95))
+        slow = {order: r for order, r in results.items() if not as_asked(*r)}
+        assert not slow, slow
+
+        prog.send("idle 12\n")
+        share = lowest_cpu_share(prog.proc.pid, seconds=3.0, tries=3, enough=0.01)
+        print("polling for a key: %.2f%% of a processor" % (100 * share))
+        assert share < 0.01, share
+        prog.wait_output("idle done", timeout=30)
+        prog.send("quit\n")
+        assert prog.wait_exit(10) == 0
+
+
+main_guard(test)
