@@ -12,9 +12,13 @@
 //         return 0;
 //     }
 //
-// Errors never stop your program: a call used at the wrong moment prints a line
-// starting with "Vantor Error: " on the error stream and does nothing. Closing a
-// window with its close box ends the program.
+// Errors do not stop your program: a call used at the wrong moment prints a line
+// starting with "Vantor Error: " on the error stream and does nothing. Three
+// mistakes do stop it, with a line starting with "Vantor Fatal: " (or, for the
+// page count, "Bad windows number") and exit code 1: opening a window with no
+// display to show it on, OpenTabbedWindow with 0 pages or fewer, and a Mesh
+// built with GivenNormals and no normals. Closing a window with its close box
+// ends the program.
 #pragma once
 
 #include "vantor/types.h"      // Color, IntPoint2, Event, WindowType, key codes

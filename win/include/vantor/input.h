@@ -11,22 +11,29 @@ int GetMouse(int& x, int& y);
 int Click();
 
 // Waits for a mouse button pressed in any window; also tells which window and page.
-// With no window open it returns 0 at once ("Vantor Error: No open window!"), as
-// do AnyClick and AnyGetKey.
+// With no window open it returns 0 at once, as do AnyClick and AnyGetKey: the
+// line is "Vantor Error: Vantor not initialized!" before the first window, and
+// "Vantor Error: No open window!" once every window is closed.
 int AnyGetMouse(int& x, int& y, Window& w, int& subWin);
 
 // Same as AnyGetMouse without the details.
 int AnyClick();
 
 // Waits for a key pressed in the current window's active page and returns its
-// code. Typing a letter gives two codes: the upper-case one, then the character.
+// code. One press of a key that types a character queues two key presses: the
+// key's code (a letter's upper-case code), then the character typed. Pressing
+// a queues 65, then 97; GetKey returns 65, and the next GetKey 97.
 int GetKey();
 
 // Waits for a key pressed in any window.
 int AnyGetKey(Window& w, int& subWin);
 
-// Takes the oldest event from the queue into ev. Waits at most ms milliseconds
-// (0: do not wait, -1: wait for ever); ev.type is NoEvent when nothing came.
+// Takes the oldest event from the queue into ev; ev.type is NoEvent when nothing
+// came. ms = 0: looks once, no wait. ms = -1: waits for ever. Otherwise it looks
+// at the queue every 15 ms and gives up at the first multiple of 15 ms beyond
+// ms: GetEvent(1) to GetEvent(14) wait 15 ms, GetEvent(15) waits 30 ms, and an
+// event that comes during the last 15 ms stays queued for the next call.
+// With no current window it prints an error line and leaves ev as it was.
 void GetEvent(int ms, Event& ev);
 
 // Throws away every queued event.

@@ -64,9 +64,11 @@ public:
     // An empty handle; give it a shape with one of the Make calls or assign a mesh to it.
     Mesh();
     // nPoints points (x, y, z each), nTriangles triangles (three point indices each).
-    // normals (x, y, z per point) is needed with GivenNormals and ignored otherwise.
-    // A mode that is none of its enum's, or a null array for a count above 0, is
-    // refused with an error line: the handle stays empty, as Mesh() leaves it.
+    // normals (x, y, z per point) is needed with GivenNormals and ignored otherwise:
+    // GivenNormals with null normals ends the program ("Vantor Fatal: no normals",
+    // exit code 1). A mode that is none of its enum's, or a null points or
+    // triangles array for a count above 0, is refused with an error line: the
+    // handle stays empty, as Mesh() leaves it.
     Mesh(const double* points, int nPoints, const int* triangles, int nTriangles,
          ColorMode colorMode = ConstantColor, NormalsMode normalsMode = ComputedNormals,
          const double* normals = nullptr);

@@ -14,6 +14,7 @@ Window OpenWindow(int w, int h, const char* title = nullptr, WindowType type = W
 // null: every page is then 2D and labelled "0", "1", ... A window holds at most
 // 64 pages: more open no window ("Vantor Error: Too many pages"), nor does a
 // page type that is not one of the three kinds; the result is then null.
+// nSub of 0 or less ends the program ("Bad windows number", exit code 1).
 Window OpenTabbedWindow(int w, int h, const char* title, int nSub, const WindowType* types,
                         const char* const* names, int x = -1, int y = -1);
 

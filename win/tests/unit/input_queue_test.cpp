@@ -109,6 +109,43 @@ TEST_F(InputQueue, GetEventWaitsInStepsOfFifteenMilliseconds) {
     EXPECT_EQ(ev.win, &other);
 }
 
+// A time limit of ms waits until the first multiple of 15 ms beyond it.
+TEST_F(InputQueue, GetEventGivesUpAtTheFirstMultipleOfFifteenBeyondItsLimit) {
+    using Clock = std::chrono::steady_clock;
+    struct Case { int ms, waitsMs; };
+    for (Case c : {Case{1, 15}, Case{14, 15}, Case{15, 30}, Case{29, 30}, Case{30, 45}}) {
+        SCOPED_TRACE(c.ms);
+        Event ev;
+        auto t0 = Clock::now();
+        GetEvent(c.ms, ev);
+        double waited = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        EXPECT_EQ(ev.type, NoEvent);
+        EXPECT_GE(waited, c.waitsMs);
+        EXPECT_LT(waited, c.waitsMs + 14.0);
+    }
+}
+
+// A GetEvent that fails says why and leaves ev as the program had it.
+TEST_F(InputQueue, AFailingGetEventLeavesTheEventAsItWas) {
+    struct Case { const char* name; bool initialized; bool current; const char* line; };
+    const Case cases[] = {
+        {"before the first window", false, false, "Vantor Error: Vantor not initialized!\n"},
+        {"no current window", true, false, "Vantor Error: No current window!\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        State().initialized = c.initialized;
+        State().current = c.current ? &win : nullptr;
+        Event ev = Make(KeyDown, &other, 0, 0, 65);
+        testing::internal::CaptureStderr();
+        GetEvent(0, ev);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.line);
+        EXPECT_EQ(ev.type, KeyDown);
+        EXPECT_EQ(ev.key, 65);
+        EXPECT_EQ(ev.win, &other);
+    }
+}
+
 // GetEvent with a time limit is the programs' clock: it looks at 0, 15, 30...
 // ms and sleeps in between, so an event that comes during its only sleep is
 // left for the next call.
@@ -192,6 +229,16 @@ TEST_F(InputQueue, WithNoWindowOpenNothingWaitsForInput) {
             },
             guard);
         EXPECT_EQ(said, "0 untouched Vantor Error: No open window!\n");
+        st.initialized = false;  // no window was ever opened
+        said = unit_support::ReadInChild(
+            [&] {
+                testing::internal::CaptureStderr();
+                int got = wait.call();
+                return std::to_string(got) + " " + testing::internal::GetCapturedStderr();
+            },
+            guard);
+        st.initialized = true;
+        EXPECT_EQ(said, "0 Vantor Error: Vantor not initialized!\n");
     }
     st.guiRunning = true;  // as after the start: termination ends it
     std::string said = unit_support::ReadInChild(
