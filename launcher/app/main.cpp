@@ -10,7 +10,6 @@
 #include <string>
 
 #include "command_lines.h"
-#include "input_after_run.h"
 #include "missing_files.h"
 #include "page_browser.h"
 #include "page_table.h"
@@ -43,8 +42,6 @@ void RunThroughShell(const std::string& commandLine) {
     (void)status;  // the program reports its own troubles
 }
 
-void TakeQueuedEvent(Event& ev) { GetEvent(0, ev); }
-
 // The launcher's pictures and the programs' command words live in its run
 // directory, the folder of its own executable: it moves there however it was
 // started (another folder, a desktop icon, a home folder with its own Images/).
@@ -67,13 +64,9 @@ std::string MoveToRunDirectory(const char* started) {
 // Command words run from folder.
 void RunPageMenu(PageTable& pages, const std::string& startName, const std::string& folder) {
     WindowScreen screen;
-    bool ranCommand = false;
     PageBrowser browser(
         pages, screen,
-        [&](const std::string& word) {
-            RunCommandWord(word, folder, std::cout, RunThroughShell);
-            ranCommand = true;
-        },
+        [&](const std::string& word) { RunCommandWord(word, folder, std::cout, RunThroughShell); },
         std::cerr);
     PageSize size = browser.Open(startName);
     OpenWindow(size.width, size.height, "Info Kavo 2003/2004", Window2D, 10, 10);
@@ -82,8 +75,6 @@ void RunPageMenu(PageTable& pages, const std::string& startName, const std::stri
         Event ev;
         GetEvent(5, ev);
         if (browser.Handle(ev) == PageBrowser::Step::Quit) return;
-        if (ranCommand) DropInputQueuedDuringRun(TakeQueuedEvent, browser);
-        ranCommand = false;
     }
 }
 

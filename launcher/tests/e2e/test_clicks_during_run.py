@@ -1,7 +1,6 @@
-"""Clicks made on the launcher while a program it started runs are dropped
-when that program ends: a click on another entry does not start it then, a
-click on the way back does not leave the page, and the tint follows where the
-pointer went meanwhile. The launcher still answers the clicks made after."""
+"""Input made on the launcher while a program it started runs waits in the
+queue and is handled when that program ends: a click on another entry starts
+that program then, and the tint follows where the pointer went meanwhile."""
 import os
 import shutil
 import time
@@ -45,24 +44,19 @@ def test():
             click(entry(0))
             prog.wait_output(r"Lancement de Prog-1-0\n=+\nflipora1 stand-in runs\n", timeout=10)
             x.wait_until(tinted(entry(0)), what="entry 0 tinted while flipora1 runs")
-            # While it runs: flipora5's entry, then the way back, then off every area.
+            # While it runs: a click on flipora5's entry, then the pointer off every area.
             click(entry(4))
-            click(BACK)
             x.move(origin[0] + OFF_AREAS[0], origin[1] + OFF_AREAS[1])
             time.sleep(0.5)
             assert "Arret de" not in prog.stdout()
             open(os.path.join(scratch, "release"), "w").close()
-            prog.wait_output(r"flipora1 stand-in ends\n=+\nArret de Prog-1-0\n=+\n", timeout=10)
 
-            # The pointer's last move is taken: entry 0 is plain again, on page p1.
-            x.wait_until(shows(p1, origin, [entry(0), (5, 5), (100, 300), BACK]), what="p1 shown, untinted")
-            time.sleep(1.0)
-            assert "Prog-1-4" not in prog.stdout(), prog.stdout()
-            x.wait_until(shows(p1, origin, [entry(0), (5, 5), BACK]), what="still on p1")
+            # The click waited in the queue: flipora5 starts as soon as flipora1 ends,
+            # and the pointer's moves are taken too.
+            prog.wait_output(r"flipora1 stand-in ends\n=+\nArret de Prog-1-0\n=+\n=+\nLancement de Prog-1-4\n=+\n"
+                             r"flipora5 stand-in ran\n=+\nArret de Prog-1-4\n", timeout=10)
+            x.wait_until(shows(p1, origin, [entry(0), entry(4), (5, 5), (100, 300), BACK]), what="p1, untinted")
 
-            # Clicks made now count.
-            click(entry(4))
-            prog.wait_output(r"Lancement de Prog-1-4\n=+\nflipora5 stand-in ran\n=+\nArret de Prog-1-4", timeout=10)
             click(BACK)
             x.wait_until(shows(pics["menu"], origin, [(5, 5), (150, 120)]), what="menu again")
             click(QUIT)

@@ -2,11 +2,9 @@
 // page is shown, which command runs, and when the loop ends.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <iostream>
 #include <sstream>
 
-#include "input_after_run.h"
 #include "page_browser.h"
 #include "test_support.h"
 
@@ -200,55 +198,6 @@ TEST_F(Browsing, UnknownStartPageOpensAnEmptyPageAndAddsNothing) {
     b.ShowPage();
     EXPECT_EQ(b.Handle(MakeEvent(ButtonDown, 10, 10, LeftButton)), PageBrowser::Step::Continue);
     EXPECT_EQ(pages.count("nosuchpage"), 0u);
-}
-
-// Input queued while a program ran, given back when it ends: clicks and keys go,
-// only the pointer's last place counts. The launcher stands on p1 with entry 0
-// tinted, as it is after that entry was clicked.
-TEST_F(Browsing, InputQueuedDuringARunIsDroppedButTheTintFollowsThePointer) {
-    const Event entry0 = MakeEvent(Motion, 100, 450), entry4 = MakeEvent(Motion, 100, 575),
-                offAreas = MakeEvent(Motion, 600, 300), back = MakeEvent(Motion, 100, 660);
-    auto press = [](const Event& at, EventType type = ButtonDown) { return MakeEvent(type, at.x, at.y, 1); };
-    const struct Case {
-        const char* what;
-        std::vector<Event> queued;
-        std::vector<std::string> puts;
-        int highlighted;
-    } cases[] = {
-        {"nothing came", {}, {}, 1},
-        {"a click on another entry, the pointer then off every area",
-         {entry4, press(entry4), press(entry4, ButtonUp), offAreas}, {"33,442 679x30 plain"}, -1},
-        {"a click on the way back, the pointer left there",
-         {back, press(back), press(back, ButtonUp)}, {"33,442 679x30 plain", "33,647 203x22 tinted"}, 0},
-        {"clicks in place and keys", {press(entry0), press(entry0, KeyDown), press(entry0, KeyUp)}, {}, 1},
-        {"the pointer across every entry to entry 4, no click",
-         {entry0, MakeEvent(Motion, 100, 480), MakeEvent(Motion, 100, 510), MakeEvent(Motion, 100, 540), entry4},
-         {"33,442 679x30 plain", "33,562 679x30 tinted"}, 5},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        PageBrowser b = Browser();
-        b.Open("p1");
-        b.ShowPage();
-        b.Handle(entry0);
-        TakePuts();
-        std::deque<Event> queue(c.queued.begin(), c.queued.end());
-        int taken = 0;
-        DropInputQueuedDuringRun(
-            [&](Event& ev) {
-                ev = Event();
-                if (queue.empty()) return;
-                ev = queue.front();
-                queue.pop_front();
-                ++taken;
-            },
-            b);
-        EXPECT_EQ(taken, static_cast<int>(c.queued.size()));
-        EXPECT_TRUE(commands.empty());
-        EXPECT_EQ(b.CurrentName(), "p1");
-        EXPECT_EQ(TakePuts(), c.puts);
-        EXPECT_EQ(b.Highlighted(), c.highlighted);
-    }
 }
 
 }  // namespace
