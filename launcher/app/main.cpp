@@ -2,6 +2,7 @@
 // bundle's programs by their command words.
 #include <Vantor.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "command_lines.h"
+#include "missing_files.h"
 #include "page_browser.h"
 #include "page_table.h"
 #include "run_directory.h"
@@ -26,41 +28,45 @@ bool LoadWithLibrary(const std::string& path, Color*& pixels, int& width, int& h
     return LoadColorImage(path.c_str(), pixels, width, height);
 }
 
-void RunThroughShell(const std::string& command) {
-    int status = std::system(command.c_str());
+// For a folder without a single picture: the pages go without them, and the
+// folder is reported once instead of each picture on its own.
+bool LoadNothing(const std::string&, Color*&, int&, int&) { return false; }
+
+bool FileIsThere(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0;
+}
+
+void RunThroughShell(const std::string& commandLine) {
+    int status = std::system(commandLine.c_str());
     (void)status;  // the program reports its own troubles
 }
 
 // The launcher's pictures and the programs' command words live in its run
 // directory, the folder of its own executable: it moves there however it was
 // started (another folder, a desktop icon, a home folder with its own Images/).
-void MoveToRunDirectory(const char* started) {
+// Returns the folder it runs from: the run directory, or the working directory
+// when it cannot move there.
+std::string MoveToRunDirectory(const char* started) {
     std::string folder = RunDirectory(started ? started : "", "/proc/self/exe");
-    if (folder.empty()) {
+    if (folder.empty())
         std::cerr << "launcher: cannot tell which folder it was started from; it stays in the working directory"
                   << std::endl;
-        return;
-    }
-    if (chdir(folder.c_str()) != 0)
+    else if (chdir(folder.c_str()) != 0)
         std::cerr << "launcher: cannot move to its folder " << folder << std::endl;
-}
-
-// Command words are files of the working directory, found on PATH by the
-// command interpreter: put the directory first so that they are found however
-// the launcher was started.
-void PutWorkingDirectoryOnPath() {
+    else
+        return folder;
     char here[4096];
-    if (!getcwd(here, sizeof here)) return;
-    const char* path = std::getenv("PATH");
-    std::string newPath = std::string(here) + (path && *path ? std::string(":") + path : std::string());
-    setenv("PATH", newPath.c_str(), 1);
+    return getcwd(here, sizeof here) ? std::string(here) : std::string(".");
 }
 
 // Shows the pages from startName until "QUIT" is clicked; the window stays open.
-void RunPageMenu(PageTable& pages, const std::string& startName) {
+// Command words run from folder.
+void RunPageMenu(PageTable& pages, const std::string& startName, const std::string& folder) {
     WindowScreen screen;
     PageBrowser browser(
-        pages, screen, [](const std::string& word) { RunCommandWord(word, std::cout, RunThroughShell); },
+        pages, screen,
+        [&](const std::string& word) { RunCommandWord(word, folder, std::cout, RunThroughShell); },
         std::cerr);
     PageSize size = browser.Open(startName);
     OpenWindow(size.width, size.height, "Info Kavo 2003/2004", Window2D, 10, 10);
@@ -75,12 +81,15 @@ void RunPageMenu(PageTable& pages, const std::string& startName) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    MoveToRunDirectory(argc > 0 ? argv[0] : nullptr);
-    PutWorkingDirectoryOnPath();
-    PageTable pages = BuildPageTable(LoadWithLibrary, std::cerr);
-    RunPageMenu(pages, "intro");
+    const std::string folder = MoveToRunDirectory(argc > 0 ? argv[0] : nullptr);
+    const bool noPictures = NoneThere(PicturePaths(), FileIsThere);
+    const PictureLoader load = noPictures ? PictureLoader(LoadNothing) : PictureLoader(LoadWithLibrary);
+    PageTable pages = BuildPageTable(load, std::cerr);
+    std::string missing = MissingFilesLine(folder, noPictures, NoneThere(CommandWords(pages), FileIsThere));
+    if (!missing.empty()) std::cerr << missing << std::endl;
+    RunPageMenu(pages, "intro", folder);
 
-    Page farewell(FarewellPicturePath(), LoadWithLibrary);
+    Page farewell(FarewellPicturePath(), load);
     if (!farewell.image.Empty())
         PutColorImage(0, 0, farewell.image.pixels, farewell.image.width, farewell.image.height, false);
     SleepMs(1500);

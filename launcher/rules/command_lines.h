@@ -4,10 +4,18 @@
 #include <ostream>
 #include <string>
 
-// Runs a command through the command interpreter and waits for it; its result
-// is not looked at (the command tells the user itself what went wrong).
-using Shell = std::function<void(const std::string& command)>;
+// Runs a command line through the command interpreter and waits for it; its
+// result is not looked at (the command tells the user itself what went wrong).
+using Shell = std::function<void(const std::string& commandLine)>;
 
-// Prints the opening lines, runs word, prints the closing lines. The lines are
-// flushed before the command starts, so its own output comes after them.
-void RunCommandWord(const std::string& word, std::ostream& out, const Shell& shell);
+// The command line that runs the command word of that name in folder: the
+// word's path, quoted so that the interpreter takes every character of the
+// folder's name as it is (':', spaces, quotes, '$' and the like included) and
+// looks the word up nowhere else. An empty folder stands for the working
+// directory.
+std::string CommandLineFor(const std::string& folder, const std::string& word);
+
+// Prints the opening lines, runs word from folder, prints the closing lines.
+// The lines are flushed before the command starts, so its own output comes
+// after them.
+void RunCommandWord(const std::string& word, const std::string& folder, std::ostream& out, const Shell& shell);

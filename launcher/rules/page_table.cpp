@@ -1,5 +1,7 @@
 #include "page_table.h"
 
+#include <algorithm>
+
 const std::string kImageDirectory = "Images/";
 
 std::string ToString(int n) { return std::to_string(n); }
@@ -96,4 +98,21 @@ PageTable BuildPageTable(const PictureLoader& load, std::ostream& errors) {
         Keep(pages, name, page, errors);
     }
     return pages;
+}
+
+std::vector<std::string> PicturePaths() {
+    std::vector<std::string> paths = {PicturePath("intro"), PicturePath("menu"), PicturePath("scores")};
+    for (int i = 0; i < 16; ++i) paths.push_back(PicturePath("p" + ToString(i)));
+    paths.push_back(FarewellPicturePath());
+    return paths;
+}
+
+std::vector<std::string> CommandWords(const PageTable& pages) {
+    std::vector<std::string> words;
+    for (const auto& named : pages)
+        for (const ClickArea& area : named.second.areas)
+            if (!area.isPage && area.target != "QUIT" &&
+                std::find(words.begin(), words.end(), area.target) == words.end())
+                words.push_back(area.target);
+    return words;
 }

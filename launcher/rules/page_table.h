@@ -3,6 +3,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "page.h"
 
@@ -27,3 +28,9 @@ PageTable BuildPageTable(const PictureLoader& load, std::ostream& errors);
 
 // The farewell picture's path, shown after "QUIT"; it is not a page of the table.
 std::string FarewellPicturePath();
+
+// Every picture the launcher reads, the farewell's included, by its path.
+std::vector<std::string> PicturePaths();
+
+// The command words the pages' areas run, once each, "QUIT" left out.
+std::vector<std::string> CommandWords(const PageTable& pages);

@@ -7,49 +7,14 @@ missing one starts the placeholder.
 """
 import os
 import shutil
-import subprocess
-import tempfile
 import time
 
+from launcher_screen import TITLE, Picture, make_scratch_run_dir
 from vantor_e2e import XSession, main_guard, run_dir
 
-TITLE = "^Info Kavo 2003/2004$"
-W, H = 720, 690
-
-
-class Picture:
-    def __init__(self, path):
-        data = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], capture_output=True, check=True,
-                              timeout=20).stdout
-        assert len(data) == 3 * W * H, path
-        self.data = data
-
-    def pixel(self, x, y):
-        i = 3 * (y * W + x)
-        return tuple(self.data[i:i + 3])
-
-
-def make_scratch_run_dir():
-    src = run_dir()
-    scratch = tempfile.mkdtemp(prefix="vantor-launcher-")
-    for name in os.listdir(src):
-        if name.startswith("Prog-") or name in ("placeholder", "Images"):
-            os.symlink(os.path.join(src, name), os.path.join(scratch, name))
-    # The launcher runs from the folder of its real file, so this folder gets a
-    # file of its own: a hard link, or a copy across file systems.
-    try:
-        os.link(os.path.join(src, "launcher"), os.path.join(scratch, "launcher"))
-    except OSError:
-        shutil.copy2(os.path.join(src, "launcher"), os.path.join(scratch, "launcher"))
-    # metro2 is here (a stand-in that says where it runs); metro1 is not.
-    with open(os.path.join(scratch, "metro2"), "w") as f:
-        f.write('#!/bin/sh\necho "metro2 stand-in ran in $(pwd)"\n')
-    os.chmod(os.path.join(scratch, "metro2"), 0o755)
-    return scratch
-
-
 def test():
-    scratch = make_scratch_run_dir()
+    # metro2 is here (a stand-in that says where it runs); metro1 is not.
+    scratch = make_scratch_run_dir(stand_ins={"metro2": 'echo "metro2 stand-in ran in $(pwd)"\n'})
     shots = os.environ.get("VANTOR_SHOTS_DIR")
     pictures = {n: Picture(os.path.join(run_dir(), "Images", n + ".png")) for n in ("intro", "menu", "p2", "quit")}
     try:
@@ -113,8 +78,8 @@ def test():
 
             # The second entry's program exists: it runs in the run directory.
             x.click(ox + 300, oy + 485)
-            prog.wait_output(r"Lancement de Prog-2-1\n=+\nmetro2 stand-in ran in " + scratch + r"\n=+\nArret de Prog-2-1",
-                             timeout=10)
+            prog.wait_output(r"Lancement de Prog-2-1\n=+\nmetro2 stand-in ran in " + scratch +
+                             r"\n=+\nArret de Prog-2-1", timeout=10)
             assert prog.stderr() == "", prog.stderr()
 
             # Back to the menu, then QUIT: the farewell stays about 1.5 s, then exit code 0.
