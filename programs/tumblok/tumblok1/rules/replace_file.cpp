@@ -3,43 +3,12 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
-#include <dirent.h>
-#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-// 0, or the errno of the write that failed.
-static int WriteAll(int fd, const std::string& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return errno;
-        if (n == 0)
-            return EIO;
-        done += static_cast<size_t>(n);
-    }
-    return 0;
-}
-
-static std::string DirectoryOf(const std::string& path) {
-    size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// After the rename, flushing the directory makes the new name itself durable.
-static void SyncDirectory(const std::string& dir) {
-    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
+#include "in_place_write.h"
+#include "temporary_beside.h"
 
 namespace {
 
@@ -48,6 +17,13 @@ ReplaceStepHook stepHook = nullptr;
 void Reached(ReplaceStep step) {
     if (stepHook)
         stepHook(step);
+}
+
+std::string DirectoryOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 std::string NameOf(const std::string& path) {
@@ -72,71 +48,114 @@ std::string FinalTarget(std::string path) {
     return std::string();
 }
 
-// Temporary files "<name>.tmp<process id>" whose process is gone (or is us).
-void RemoveStaleTemporaries(const std::string& path) {
-    std::string dir = DirectoryOf(path), prefix = NameOf(path) + ".tmp";
-    DIR* d = ::opendir(dir.c_str());
-    if (!d)
-        return;
-    while (dirent* e = ::readdir(d)) {
-        std::string name = e->d_name;
-        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
-            continue;
-        std::string digits = name.substr(prefix.size());
-        if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
-            continue;
-        pid_t pid = static_cast<pid_t>(std::stol(digits));
-        if (pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH))
-            ::unlink((dir + "/" + name).c_str());
+// The folder of the file, open for the calls made relative to it: the names
+// in it are then short, whatever the length of the path. Only a folder that
+// may be read can be flushed to the disk.
+struct Folder {
+    int fd = -1;
+    bool readable = false;
+    ~Folder() {
+        if (fd >= 0)
+            ::close(fd);
     }
-    ::closedir(d);
+    int Open(const std::string& path) {
+        fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        readable = fd >= 0;
+        if (fd < 0 && errno == EACCES)
+            fd = ::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        return fd >= 0 ? 0 : errno;
+    }
+};
+
+// A refusal of the replacement itself, where writing over the file may still be allowed.
+bool Refused(int error) { return error == EACCES || error == EPERM || error == EBUSY; }
+
+// Writes the old file over with bytes, in place.
+int WriteInPlace(const Folder& folder, const std::string& name, const std::string& bytes) {
+    int fd = -1;
+    int failure = OpenInPlace(folder.fd, name, &fd);
+    return failure ? failure : RewriteInPlace(fd, bytes);
+}
+
+// 0 when the new file has the old one's owner and group, or has been given them.
+int GiveOwner(int fd, const struct stat& old) {
+    struct stat now;
+    if (::fstat(fd, &now) != 0)
+        return errno;
+    if (now.st_uid == old.st_uid && now.st_gid == old.st_gid)
+        return 0;
+    return ::fchown(fd, old.st_uid, old.st_gid) == 0 ? 0 : errno;
+}
+
+int WriteTemporary(int fd, const std::string& bytes) {
+    int failure = WriteAll(fd, bytes);
+    if (!failure)
+        Reached(ReplaceStep::TemporaryWritten);
+    if (!failure && ::fsync(fd) != 0)
+        failure = errno;
+    if (::close(fd) != 0 && !failure)
+        failure = errno;
+    if (!failure)
+        Reached(ReplaceStep::TemporarySynced);
+    return failure;
+}
+
+int Replace(const std::string& requested, const std::string& bytes) {
+    const std::string path = FinalTarget(requested);
+    if (path.empty())
+        return ELOOP;
+    Folder folder;
+    if (int failure = folder.Open(DirectoryOf(path)))
+        return failure;
+    const std::string name = NameOf(path);
+    // Under a file-size limit, a write past it then fails with EFBIG as a
+    // full disk fails with ENOSPC, instead of killing the process mid-write.
+    std::signal(SIGXFSZ, SIG_IGN);
+    RemoveStaleTemporaries(folder.fd, name);
+
+    struct stat old;
+    const bool regular = ::fstatat(folder.fd, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode);
+    // A file with other hard links, or whose owner or group the new file could
+    // not be given, is written over in place where it may be: the links keep
+    // showing it, its owner keeps it. Where it may not, it is replaced all the
+    // same, as the only way left.
+    int inPlace = -1;
+    if (regular && old.st_nlink > 1 && OpenInPlace(folder.fd, name, &inPlace) == 0)
+        return RewriteInPlace(inPlace, bytes);
+    std::string temporary;
+    int fd = -1;
+    int failure = CreateTemporaryBeside(folder.fd, name, &temporary, &fd);
+    if (failure)
+        return regular && Refused(failure) ? WriteInPlace(folder, name, bytes) : failure;
+    if (regular) {
+        if (GiveOwner(fd, old) != 0 && OpenInPlace(folder.fd, name, &inPlace) == 0) {
+            ::close(fd);
+            ::unlinkat(folder.fd, temporary.c_str(), 0);
+            return RewriteInPlace(inPlace, bytes);
+        }
+        ::fchmod(fd, old.st_mode & 07777);
+    }
+    failure = WriteTemporary(fd, bytes);
+    if (!failure && ::renameat(folder.fd, temporary.c_str(), folder.fd, name.c_str()) != 0)
+        failure = errno;
+    if (failure) {
+        ::unlinkat(folder.fd, temporary.c_str(), 0);
+        return regular && Refused(failure) ? WriteInPlace(folder, name, bytes) : failure;
+    }
+    Reached(ReplaceStep::Renamed);
+    // Flushing the folder makes the new name itself durable.
+    if (folder.readable)
+        ::fsync(folder.fd);
+    return 0;
 }
 
 }  // namespace
 
 void SetReplaceStepHook(ReplaceStepHook hook) { stepHook = hook; }
 
-bool ReplaceFileAtomically(const std::string& requested, const std::string& bytes, int* error) {
-    int failure = 0;
-    std::string path = FinalTarget(requested);
-    if (path.empty())
-        failure = ELOOP;
-    std::string temp = path + ".tmp" + std::to_string(::getpid());
-    int fd = -1;
-    if (!failure) {
-        RemoveStaleTemporaries(path);
-        // Under a file-size limit, a write past it then fails with EFBIG as a
-        // full disk fails with ENOSPC, instead of killing the process mid-write.
-        std::signal(SIGXFSZ, SIG_IGN);
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0)
-            failure = errno;
-    }
-    if (!failure) {
-        // The new file keeps the old one's permissions.
-        struct stat old;
-        if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode))
-            ::fchmod(fd, old.st_mode & 07777);
-
-        failure = WriteAll(fd, bytes);
-        if (!failure)
-            Reached(ReplaceStep::TemporaryWritten);
-        if (!failure && ::fsync(fd) != 0)
-            failure = errno;
-        if (::close(fd) != 0 && !failure)
-            failure = errno;
-        if (!failure)
-            Reached(ReplaceStep::TemporarySynced);
-        if (!failure && std::rename(temp.c_str(), path.c_str()) != 0)
-            failure = errno;
-        if (failure)
-            ::unlink(temp.c_str());
-    }
+bool ReplaceFileAtomically(const std::string& path, const std::string& bytes, int* error) {
+    int failure = Replace(path, bytes);
     if (error)
         *error = failure;
-    if (failure)
-        return false;
-    Reached(ReplaceStep::Renamed);
-    SyncDirectory(DirectoryOf(path));
-    return true;
+    return failure == 0;
 }

@@ -10,6 +10,14 @@
 // Returns true on success; on failure *error (when given) is the errno of the
 // step that failed (ELOOP for a loop of links), and 0 on success.
 //
+// The new file keeps the old one's owner, group and permissions. Where a new
+// file cannot take the old one's place, the old file is written over in
+// place instead, as it stands: when the folder refuses the temporary file or
+// the rename, when the file has other hard links (they keep showing the same
+// file), and when the new file could not be given the old one's owner or
+// group. Written in place, the file may be left part old, part new by a
+// crash; a full disk or a file-size limit is found before it is touched.
+//
 // A path that is a symbolic link is written through: the file it leads to is
 // replaced and the link stays. Temporary files that earlier saves left beside
 // the file when their process died are removed first.

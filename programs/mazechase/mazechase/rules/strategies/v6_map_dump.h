@@ -11,7 +11,9 @@ namespace v6 {
 // dump folder (the current directory unless a test chose another).
 // The file is replaced whole (a new file renamed over the name), so it never
 // shows a dump cut short, and a link of that name is replaced, not written
-// through. A dump that cannot be written (no room on the disk, a file-size
+// through; where it cannot be replaced (a folder the game may not write in, a
+// file of another owner, or one with other hard links) it is written over in
+// place. A dump that cannot be written (no room on the disk, a file-size
 // limit: SIGXFSZ is ignored from the first dump on, so such a write fails
 // instead of killing the process) is said in one line on standard error, with
 // the reason, the first time only; the game goes on without it, and no

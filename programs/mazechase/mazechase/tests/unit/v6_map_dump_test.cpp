@@ -5,13 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <ftw.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -61,7 +64,7 @@ private:
     std::streambuf* saved_;
 };
 
-// A fresh dump folder under /tmp, emptied and removed afterwards.
+// A fresh dump folder under /tmp, removed afterwards with all it holds.
 class V6MapDump : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -72,16 +75,15 @@ protected:
     }
     void TearDown() override {
         v6::SetDumpFolder("");
-        for (const std::string& name : Entries()) {
-            const std::string path = Path(name);
-            if (std::remove(path.c_str()) != 0) rmdir(path.c_str());
-        }
-        rmdir(folder_.c_str());
+        // Deepest first, links themselves rather than what they lead to.
+        nftw(folder_.c_str(), [](const char* path, const struct stat*, int, FTW*) { return std::remove(path), 0; }, 16,
+             FTW_DEPTH | FTW_PHYS);
     }
     std::string Path(const std::string& name) const { return folder_ + "/" + name; }
-    std::vector<std::string> Entries() const {
+    std::vector<std::string> Entries() const { return EntriesOf(folder_); }
+    static std::vector<std::string> EntriesOf(const std::string& folder) {
         std::vector<std::string> names;
-        if (DIR* d = opendir(folder_.c_str())) {
+        if (DIR* d = opendir(folder.c_str())) {
             while (dirent* e = readdir(d))
                 if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.push_back(e->d_name);
             closedir(d);
@@ -154,4 +156,153 @@ TEST_F(V6MapDump, FoldersInTheDumpsPlaceGiveOneLineEachAndTheGameGoesOn) {
     EXPECT_EQ(refused.score, written.score);
     EXPECT_EQ(refused.ticks, written.ticks);
     EXPECT_EQ(Entries(), (std::vector<std::string>{"plan.txt", "plan1.txt"}));
+}
+
+// Dumps at the longest paths the system takes: the temporary file's path must
+// fit too, and its name, when the folder is opened first, is a short one.
+TEST_F(V6MapDump, DumpsAtTheLongestPathsAreWritten) {
+    for (const size_t length : {4090, 4091, 4092, 4093, 4094, 4095}) {
+        for (const char* name : {"plan.txt", "plan1.txt"}) {
+            // Folders of 150 bytes, and a last one of 50 to 200 bytes that ends at the length asked for.
+            std::string folder = Path(std::to_string(length) + name);
+            ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+            const auto left = [&] { return length - folder.size() - 1 - std::strlen(name); };
+            while (left() > 0) {
+                folder += "/" + std::string(left() > 201 ? 150 : left() - 1, 'd');
+                ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+            }
+            const std::string path = folder + "/" + name;
+            ASSERT_EQ(path.size(), length);
+            v6::SetDumpFolder(folder + "/");
+            std::ofstream(path) << "old";
+            CapturedErrors errors;
+            v6::WriteMapDump(name, Filled(300));
+            EXPECT_EQ(errors.Text(), "") << length;
+            EXPECT_EQ(Bytes(path), DumpText(300)) << length;
+            EXPECT_EQ(EntriesOf(folder), std::vector<std::string>{name}) << length;
+        }
+    }
+}
+
+// What a dump killed before its rename left under the name a later dump of a
+// process of the same number draws first: the dump is written under another
+// name, and what is there is left as it is.
+TEST_F(V6MapDump, ALeftoverUnderTheTemporarysNameDoesNotStopTheDump) {
+    const std::string leftover = "plan1.txt.tmp" + std::to_string(getpid());
+    ASSERT_EQ(mkdir(Path(leftover).c_str(), 0755), 0);
+    std::ofstream(Path(leftover + "/inside")) << "kept";
+    CapturedErrors errors;
+    v6::WriteMapDump("plan1.txt", Filled(6000));
+    EXPECT_EQ(errors.Text(), "");
+    EXPECT_EQ(Bytes(Path("plan1.txt")), DumpText(6000));
+    EXPECT_EQ(Bytes(Path(leftover + "/inside")), "kept");
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"plan1.txt", leftover}));
+}
+
+// Where the dump cannot be replaced by a new file, or the new one would not
+// be the same to its users (another owner or group, a hard link cut off), it
+// is written over in place; the replacement stays wherever it keeps all that.
+// The game runs as user 65534 where it says so and the tests run as root; the
+// cases with a file of another user need root to make it.
+TEST_F(V6MapDump, WhereTheDumpCannotBeReplacedItIsWrittenInPlace) {
+    enum Way { InPlace, Replaced, Untouched };
+    struct Case {
+        const char* what;
+        bool needsRoot;
+        bool asOtherUser;
+        std::function<void(const std::string& place)> make;   // the folder and plan.txt in it
+        int refusal;   // 0 when the dump is written
+        Way way;
+        uid_t owner;   // after a replacement (in place, the owner is the old file's)
+        gid_t group;
+        std::vector<std::string> entries;   // of the folder, afterwards
+    };
+    const std::string old = "the previous dump\n";
+    auto folderAndFile = [&](mode_t folderMode, mode_t fileMode, uid_t uid, gid_t gid) {
+        return [=](const std::string& place) {
+            const std::string file = place + "/plan.txt";
+            std::ofstream(file) << old;
+            chmod(file.c_str(), fileMode);
+            if (uid != getuid() || gid != getgid()) {
+                EXPECT_EQ(chown(file.c_str(), uid, gid), 0);
+            }
+            chmod(place.c_str(), folderMode);
+        };
+    };
+    const uid_t me = getuid();
+    const gid_t mine = getgid();
+    // Who writes the file where the case says another user does.
+    const uid_t saver = getuid() == 0 ? 65534 : me;
+    const gid_t saverGroup = getuid() == 0 ? 65534 : mine;
+    auto linked = [](std::function<void(const std::string&)> make) {
+        return [=](const std::string& place) {
+            make(place);
+            link((place + "/plan.txt").c_str(), (place + "/copy.txt").c_str());
+        };
+    };
+    const Case cases[] = {
+        {"a file anyone may write, in a folder the game may not write", false, true,
+         folderAndFile(0555, 0666, me, mine), 0, InPlace, me, mine, {"plan.txt"}},
+        {"a file the game may not write, in a folder the game may not write", false, true,
+         folderAndFile(0555, 0444, me, mine), EACCES, Untouched, me, mine, {"plan.txt"}},
+        {"no file, in a folder the game may not write", false, true,
+         [](const std::string& place) { chmod(place.c_str(), 0555); }, EACCES, Untouched, me, mine, {}},
+        {"a file with another hard link", false, false, linked(folderAndFile(0755, 0644, me, mine)),
+         0, InPlace, me, mine, {"copy.txt", "plan.txt"}},
+        // The links are cut, as they always were, where the file may only be replaced.
+        {"a file with another hard link the game may not write, in a folder the game may write", false, true,
+         linked(folderAndFile(0777, 0444, me, mine)), 0, Replaced, saver, saverGroup, {"copy.txt", "plan.txt"}},
+        {"a file anyone may write, of another user, in a sticky folder anyone may write", true, true,
+         folderAndFile(01777, 0666, 0, 0), 0, InPlace, 0, 0, {"plan.txt"}},
+        {"a file of another user the game may not write, in a sticky folder anyone may write", true, true,
+         folderAndFile(01777, 0644, 0, 0), EACCES, Untouched, 0, 0, {"plan.txt"}},
+        {"the game's file in a group the game is not in", true, true, folderAndFile(0777, 0664, 65534, 0), 0,
+         InPlace, 65534, 0, {"plan.txt"}},
+        // Root may give the new file the old one's owner and group.
+        {"another user's file written by root", true, false, folderAndFile(0755, 0640, 65534, 65534), 0, Replaced,
+         65534, 65534, {"plan.txt"}},
+        // Neither way keeps the owner: replacing the file is the only way left, as it always was.
+        {"another user's file the game may not write, in a folder the game may write", true, true,
+         folderAndFile(0777, 0644, 0, 0), 0, Replaced, 65534, 65534, {"plan.txt"}},
+    };
+    ASSERT_EQ(chmod(folder_.c_str(), 0755), 0);   // user 65534 passes through
+    int number = 0;
+    for (const Case& c : cases) {
+        if (c.needsRoot && getuid() != 0) continue;
+        const std::string place = Path("place" + std::to_string(number++)), path = place + "/plan.txt";
+        ASSERT_EQ(mkdir(place.c_str(), 0755), 0);
+        c.make(place);
+        struct stat before = {};
+        const bool existed = lstat(path.c_str(), &before) == 0;
+        v6::SetDumpFolder(place + "/");
+        unit_support::ChildGuard guard;
+        guard.asOtherUser = c.asOtherUser;
+        const std::string said = unit_support::ReadInChild(
+            [] {
+                CapturedErrors errors;
+                v6::WriteMapDump("plan.txt", Filled(6000));
+                return errors.Text();
+            },
+            guard);
+        const std::string line = "Impossible d'ecrire " + path + " : " + std::strerror(c.refusal) + "\n";
+        EXPECT_EQ(said, c.refusal == 0 ? "" : line) << c.what;
+        chmod(place.c_str(), 0755);
+        EXPECT_EQ(EntriesOf(place), c.entries) << c.what;
+        struct stat after = {};
+        if (!existed) {
+            EXPECT_NE(lstat(path.c_str(), &after), 0) << c.what;
+            continue;
+        }
+        ASSERT_EQ(lstat(path.c_str(), &after), 0) << c.what;
+        EXPECT_EQ(Bytes(path), c.way == Untouched ? old : DumpText(6000)) << c.what;
+        EXPECT_EQ(after.st_ino == before.st_ino, c.way != Replaced) << c.what;
+        EXPECT_EQ(after.st_uid, c.owner) << c.what;
+        EXPECT_EQ(after.st_gid, c.group) << c.what;
+        if (c.way == InPlace) {
+            EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777) << c.what;
+        }
+        if (before.st_nlink > 1) {
+            EXPECT_EQ(Bytes(place + "/copy.txt"), c.way == InPlace ? DumpText(6000) : old) << c.what;
+        }
+    }
 }

@@ -109,9 +109,11 @@ TEST(Tumblok1PodiumRefusals, ASaveThatFailsSaysWhy) {
          false, false, RLIM_INFINITY, notSaved + std::strerror(EISDIR), {"hiscore.txt"}},
         {"a loop of links", [](const std::string& dir) { symlink("hiscore.txt", (dir + "/hiscore.txt").c_str()); },
          false, false, RLIM_INFINITY, notSaved + std::strerror(ELOOP), {"hiscore.txt"}},
-        {"a folder the player may not write in",
+        // A podium the player may write is written over in place instead.
+        {"a folder the player may not write in, and a podium the player may not write",
          [&](const std::string& dir) {
              oldFile(dir);
+             chmod((dir + "/hiscore.txt").c_str(), 0444);
              chmod(dir.c_str(), 0555);
          },
          false, true, RLIM_INFINITY, notSaved + std::strerror(EACCES), {"hiscore.txt"}},

@@ -1,8 +1,11 @@
-// A fresh directory for one test, removed with everything in it afterwards.
+// A fresh directory for one test, removed with everything in it afterwards,
+// folders within folders included.
 #pragma once
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
+#include <ftw.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -15,12 +18,9 @@ struct ScratchDir {
         path = mkdtemp(name);
     }
     ~ScratchDir() {
-        for (const std::string& entry : Entries()) {
-            std::string full = path + "/" + entry;
-            if (unlink(full.c_str()) != 0)
-                rmdir(full.c_str());
-        }
-        rmdir(path.c_str());
+        // Deepest first, links themselves rather than what they lead to.
+        nftw(path.c_str(), [](const char* name, const struct stat*, int, FTW*) { return std::remove(name), 0; }, 16,
+             FTW_DEPTH | FTW_PHYS);
     }
     // The names in the directory, sorted.
     std::vector<std::string> Entries() const {
