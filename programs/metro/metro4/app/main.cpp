@@ -3,9 +3,9 @@
 // a report on the console and an itinerary beside the map.
 #include <Vantor.h>
 
-#include <algorithm>
 #include <iostream>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "map_plan.h"
@@ -41,20 +41,20 @@ void Draw(const std::vector<Mark>& marks) {
     }
 }
 
-// Each link in the colour of each line it carries, the last one on top; then
-// the line names at their termini.
-void DrawNetwork(const std::vector<StationRecord>& stations, const Cells& cells, const std::vector<std::string>& names) {
+// Each link once, in the colour of the last line it carries: the one that
+// would end on top of the others; then the line names at their termini.
+void DrawNetwork(const std::vector<StationRecord>& stations, const Cells& cells,
+                 const std::vector<std::string>& names) {
     int n = cells.N();
+    const std::unordered_map<std::string, int> lineNumbers = LineNumbers(names);
     for (int i = 0; i < n; i++)
         for (int j = 0; j < n; j++) {
             const Cell& cell = cells.At(i, j);
             if (cell.weight != kLinkWeight) continue;
-            for (const std::string& label : cell.labels) {
-                auto k = std::find(names.begin(), names.end(), LineOfLabel(label));
-                if (k == names.end()) continue;
-                DrawLine(PixelX(stations[i].x), PixelY(stations[i].y), PixelX(stations[j].x), PixelY(stations[j].y),
-                         LineColours[LineColourIndex(static_cast<int>(k - names.begin()))], 4);
-            }
+            int line = LinkLine(cell, lineNumbers);
+            if (line < 0) continue;
+            DrawLine(PixelX(stations[i].x), PixelY(stations[i].y), PixelX(stations[j].x), PixelY(stations[j].y),
+                     LineColours[LineColourIndex(line)], 4);
         }
     Draw(TerminusLineLabels(stations, names));
 }

@@ -23,19 +23,38 @@ int Shifted(int v, long long by) {
 
 int LineColourIndex(int k) { return k % 21; }
 
+std::unordered_map<std::string, int> LineNumbers(const std::vector<std::string>& names) {
+    std::unordered_map<std::string, int> numbers;
+    for (size_t k = 0; k < names.size(); k++) numbers.emplace(names[k], static_cast<int>(k));
+    return numbers;
+}
+
+int LinkLine(const Cell& cell, const std::unordered_map<std::string, int>& lineNumbers) {
+    for (auto label = cell.labels.rbegin(); label != cell.labels.rend(); ++label) {
+        auto line = lineNumbers.find(LineOfLabel(**label));
+        if (line != lineNumbers.end()) return line->second;
+    }
+    return -1;
+}
+
 std::vector<Mark> TerminusLineLabels(const std::vector<StationRecord>& stations,
                                      const std::vector<std::string>& names) {
     std::vector<Mark> marks;
+    // How often each name is listed, so that a file of many lines is not
+    // searched once per terminus.
+    std::unordered_map<std::string, int> listed;
+    for (const std::string& name : names) listed[name]++;
     for (const StationRecord& s : stations)
         for (int l = 0; l < s.labelCount; l++) {
             if (s.positions[l] != 1) continue;
             std::string line = LineOfLabel(s.labels[l]);
+            auto found = listed.find(line);
+            if (found == listed.end()) continue;
             long long len = static_cast<long long>(line.size());
             int x = s.x > 500 ? Shifted(PixelX(s.x), -4 * len - 5) : Shifted(PixelX(s.x), -9 * len - 47);
-            for (const std::string& name : names) {
-                if (name != line) continue;
-                if (s.y > 400) marks.push_back({Mark::Text, Mark::LabelBlue, x, Shifted(PixelY(s.y), -20), name});
-                if (s.y < 400) marks.push_back({Mark::Text, Mark::LabelBlue, x, PixelY(s.y), name});
+            for (int k = 0; k < found->second; k++) {
+                if (s.y > 400) marks.push_back({Mark::Text, Mark::LabelBlue, x, Shifted(PixelY(s.y), -20), line});
+                if (s.y < 400) marks.push_back({Mark::Text, Mark::LabelBlue, x, PixelY(s.y), line});
             }
         }
     return marks;

@@ -1,6 +1,7 @@
 // Where metro4 writes and marks things in its window, worked out without it.
 #pragma once
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "network_reader.h"
@@ -17,6 +18,14 @@ int Shifted(int v, long long by);
 // Index into the 21 line colours of the line name numbered k; lines past the
 // table go round it again.
 int LineColourIndex(int k);
+
+// The number of each line name in the list, the first where a name comes twice.
+std::unordered_map<std::string, int> LineNumbers(const std::vector<std::string>& names);
+
+// The number of the line whose colour a link shows: that of the last of its
+// labels that names a line, since a link drawn once in the colour of each such
+// label, in their order, shows only the last one. -1 when none names a line.
+int LinkLine(const Cell& cell, const std::unordered_map<std::string, int>& lineNumbers);
 
 // A text or a dot to draw.
 struct Mark {

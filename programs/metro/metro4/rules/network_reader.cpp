@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <sstream>
+#include <unordered_set>
 
 #include "network_text.h"
 
@@ -19,12 +20,13 @@ std::string LineOfLabel(const std::string& label) { return label.substr(0, label
 
 std::vector<std::string> ReadLineNames(std::istream& file) {
     std::vector<std::string> names;
+    std::unordered_set<std::string> met;   // a file of many lines is not searched once per line
     std::string raw;
     while (std::getline(file, raw)) {
         std::string line = WithoutLineEnd(raw);
         if (IsBlockLine(line)) continue;
         std::string name = LineOfLabel(line);
-        if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+        if (!name.empty() && met.insert(name).second) names.push_back(name);
     }
     return names;
 }
@@ -124,27 +126,84 @@ std::vector<StationRecord> LoadRecords(const std::string& fileName, bool* tooLar
     return ReadRecords(file);
 }
 
+bool HasLabel(const Cell& cell, const std::string& label) {
+    return std::any_of(cell.labels.begin(), cell.labels.end(), [&](const LabelText& l) { return *l == label; });
+}
+
+namespace {
+
+// The stations that have an occurrence of one label at one position, each
+// once, with the number of its occurrences there.
+struct Follower {
+    int station;
+    int occurrences;
+};
+
+// Every label and position met in the blocks, numbered, with its label's
+// text and the stations met there.
+struct Places {
+    std::map<std::pair<std::string, int>, int> numbers;
+    std::vector<LabelText> texts;
+    std::vector<std::vector<Follower>> followers;
+
+    explicit Places(const std::vector<StationRecord>& stations) {
+        std::map<std::string, LabelText> shared;   // one text per label, whatever its positions
+        for (int j = 0; j < static_cast<int>(stations.size()); j++)
+            for (int m = 0; m < stations[j].labelCount; m++) {
+                const std::string& label = stations[j].labels[m];
+                auto place = numbers.emplace(std::make_pair(label, stations[j].positions[m]),
+                                             static_cast<int>(followers.size()));
+                if (place.second) {
+                    LabelText& text = shared[label];
+                    if (!text) text = std::make_shared<const std::string>(label);
+                    texts.push_back(text);
+                    followers.emplace_back();
+                }
+                // A station's occurrences come together: it is listed once per place.
+                std::vector<Follower>& there = followers[place.first->second];
+                if (there.empty() || there.back().station != j) there.push_back({j, 0});
+                there.back().occurrences++;
+            }
+    }
+
+    // The number of a place, or -1 when nothing is there.
+    int Find(const std::string& label, int position) const {
+        auto found = numbers.find({label, position});
+        return found == numbers.end() ? -1 : found->second;
+    }
+};
+
+}  // namespace
+
 Cells BuildCells(const std::vector<StationRecord>& stations) {
     int n = static_cast<int>(stations.size());
     Cells cells(n);
-    // Every occurrence by its label and position, so that the occurrences that
-    // follow one are found without comparing every pair of stations.
-    std::map<std::pair<std::string, int>, std::vector<int>> occurrences;
-    for (int j = 0; j < n; j++)
-        for (int m = 0; m < stations[j].labelCount; m++)
-            occurrences[{stations[j].labels[m], stations[j].positions[m]}].push_back(j);
-    for (int i = 0; i < n; i++)
-        for (int l = 0; l < stations[i].labelCount; l++) {
-            auto next = occurrences.find({stations[i].labels[l], stations[i].positions[l] + 1});
-            if (next == occurrences.end()) continue;
-            for (int j : next->second) {
-                if (j == i) continue;
-                Cell& cell = cells.At(i, j);
-                cell.labels.push_back(stations[i].labels[l]);
-                cell.labelCount++;
+    const Places places(stations);
+    // A cell takes the labels of i in their order, each once for every
+    // occurrence of j just after it, up to kCellLabelCapacity. Each station
+    // visits a place at most that often: by then every cell it leads to is
+    // full, so that a block repeated many times costs in proportion to the
+    // file, not to the square of its repeats.
+    std::vector<int> uses(places.texts.size(), 0);
+    std::vector<int> used;
+    for (int i = 0; i < n; i++) {
+        const StationRecord& from = stations[i];
+        for (int l = 0; l < from.labelCount; l++) {
+            int next = places.Find(from.labels[l], from.positions[l] + 1);
+            if (next < 0 || uses[next] == kCellLabelCapacity) continue;
+            if (uses[next]++ == 0) used.push_back(next);
+            for (const Follower& f : places.followers[next]) {
+                if (f.station == i) continue;
+                Cell& cell = cells.At(i, f.station);
                 cell.weight = kLinkWeight;
+                int room = kCellLabelCapacity - cell.labelCount;
+                cell.labels.insert(cell.labels.end(), std::min(f.occurrences, room), places.texts[next]);
+                cell.labelCount = static_cast<int>(cell.labels.size());
             }
         }
+        for (int place : used) uses[place] = 0;
+        used.clear();
+    }
     for (int i = 0; i < n; i++) cells.At(i, i).weight = 0;
     return cells;
 }

@@ -2,6 +2,7 @@
 // separated by lines that begin with "####".
 #pragma once
 #include <istream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,13 +27,23 @@ struct StationRecord {
     int index = 0;
 };
 
+// The labels a link keeps: the first ones found, however often the blocks repeat.
+const int kCellLabelCapacity = 5;
+
+// A label's text, held once for all the links that carry it: a long label
+// met in many blocks costs its length once, not once per link.
+using LabelText = std::shared_ptr<const std::string>;
+
 // The link from one station to another: weight kLinkWeight when the second
 // directly follows the first in some block, with the labels of those blocks.
 struct Cell {
     int weight = kNoLinkWeight;
-    std::vector<std::string> labels;
+    std::vector<LabelText> labels;
     int labelCount = 0;
 };
+
+// Whether one of the link's labels is this text.
+bool HasLabel(const Cell& cell, const std::string& label);
 
 // The n x n cells, the link from i to j at i * n + j.
 class Cells {
@@ -75,7 +86,9 @@ std::vector<std::string> LoadLineNames(const std::string& fileName);
 std::vector<StationRecord> LoadRecords(const std::string& fileName, bool* tooLarge = nullptr);
 
 // The links: station j follows station i where an occurrence of j has the
-// label of an occurrence of i and the next position, in any block.
+// label of an occurrence of i and the next position, in any block. The labels
+// of the cell (i, j) are those of the occurrences of i in their order, each
+// once for every such occurrence of j: the first kCellLabelCapacity of them.
 Cells BuildCells(const std::vector<StationRecord>& stations);
 
 // Text of a label before its first ':': the line's name.

@@ -5,12 +5,8 @@
 
 namespace {
 
-bool HasLabel(const Cell& cell, const std::string& label) {
-    return std::find(cell.labels.begin(), cell.labels.end(), label) != cell.labels.end();
-}
-
 // Every hop of a route is a link, which has a label; an empty text otherwise.
-std::string FirstLabel(const Cell& cell) { return cell.labels.empty() ? std::string() : cell.labels.front(); }
+std::string FirstLabel(const Cell& cell) { return cell.labels.empty() ? std::string() : *cell.labels.front(); }
 
 }  // namespace
 
@@ -40,7 +36,7 @@ SearchResult Dijkstra(int dep, int arr, const Cells& cells) {
         cost[i] = cell.weight;
         if (cell.weight < 1000) {
             // A station keeps two line slots.
-            for (int k = 0; k < cell.labelCount && k < 2; k++) slot(i, k) = cell.labels[k];
+            for (int k = 0; k < cell.labelCount && k < 2; k++) slot(i, k) = *cell.labels[k];
             r.pred[i] = dep;
         }
     }
@@ -60,13 +56,13 @@ SearchResult Dijkstra(int dep, int arr, const Cells& cells) {
                 cost[j] = t;
                 r.pred[j] = g;
                 int next = 0;
-                for (const std::string& label : cell.labels) {
+                for (const LabelText& label : cell.labels) {
                     if (next == 2) break;
-                    if (label == reached0) slot(j, next++) = reached0;
-                    else if (label == reached1) slot(j, next++) = reached1;
+                    if (*label == reached0) slot(j, next++) = reached0;
+                    else if (*label == reached1) slot(j, next++) = reached1;
                 }
                 if (next == 0)
-                    for (int k = 0; k < cell.labelCount && k < 2; k++) slot(j, k) = cell.labels[k];
+                    for (int k = 0; k < cell.labelCount && k < 2; k++) slot(j, k) = *cell.labels[k];
             }
         }
     }

@@ -25,6 +25,12 @@ struct Network {
     const Cell& CellOf(const std::string& from, const std::string& to) const {
         return cells.At(Index(from), Index(to));
     }
+    // The texts of the labels of the link from one station to another, in order.
+    std::vector<std::string> LabelsOf(const std::string& from, const std::string& to) const {
+        std::vector<std::string> texts;
+        for (const LabelText& label : CellOf(from, to).labels) texts.push_back(*label);
+        return texts;
+    }
     Route RouteOf(const std::string& from, const std::string& to) const {
         return BuildRoute(Index(from), Index(to), stations, cells);
     }

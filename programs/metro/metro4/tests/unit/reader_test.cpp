@@ -60,9 +60,9 @@ TEST(Metro4Reader, OccurrencesAndBlocks) {
     EXPECT_EQ(b.positions, (std::vector<int>{2, 2, 1}));
     EXPECT_EQ(b.labelCount, 3);
     EXPECT_EQ(net.stations[net.Index("C")].x, 3);   // its first record's place
-    EXPECT_EQ(net.CellOf("A", "B").labels, (Texts{"1:Est"}));
-    EXPECT_EQ(net.CellOf("C", "B").labels, (Texts{"1:Ouest"}));
-    EXPECT_EQ(net.CellOf("B", "D").labels, (Texts{"2:Nord"}));
+    EXPECT_EQ(net.LabelsOf("A", "B"), (Texts{"1:Est"}));
+    EXPECT_EQ(net.LabelsOf("C", "B"), (Texts{"1:Ouest"}));
+    EXPECT_EQ(net.LabelsOf("B", "D"), (Texts{"2:Nord"}));
     // Links go one way, along each block.
     EXPECT_EQ(net.CellOf("B", "C").weight, kLinkWeight);
     EXPECT_EQ(net.CellOf("C", "C").weight, 0);
@@ -78,13 +78,15 @@ TEST(Metro4Reader, BlocksOfOneLabelLinkPositionByPosition) {
     EXPECT_EQ(net.CellOf("B", "C").weight, kNoLinkWeight);
 }
 
-TEST(Metro4Reader, MoreThanTheOldLimitsGrow) {
-    // More than 100 line names and more than 5 shared labels between two stations.
+TEST(Metro4Reader, MoreThanAHundredLineNamesGrowALinkKeepsFiveLabels) {
+    // 120 lines share one link: every line is named, the link keeps the first five.
     std::string text;
-    for (int line = 0; line < 120; line++) text += std::to_string(line) + ":E:A:1:1\n" + std::to_string(line) + ":E:B:2:2\n####\n";
+    for (int line = 0; line < 120; line++)
+        text += std::to_string(line) + ":E:A:1:1\n" + std::to_string(line) + ":E:B:2:2\n####\n";
     Network net(text);
     EXPECT_EQ(net.names.size(), 120u);
-    EXPECT_EQ(net.CellOf("A", "B").labelCount, 120);
+    EXPECT_EQ(net.CellOf("A", "B").labelCount, kCellLabelCapacity);
+    EXPECT_EQ(net.LabelsOf("A", "B"), (Texts{"0:E", "1:E", "2:E", "3:E", "4:E"}));
 }
 
 TEST(Metro4Reader, ReadingStopsAtTheFirstStationBeyondTheTable) {

@@ -67,7 +67,7 @@ TEST(Metro4ParisNetwork, SampledRoutesFollowLinksAndCostLinksPlusChanges) {
             for (int k = 0; k < links; k++) {
                 const Cell& cell = p.cells.At(r.stations[k], r.stations[k + 1]);
                 ASSERT_EQ(cell.weight, kLinkWeight);
-                ASSERT_NE(std::find(cell.labels.begin(), cell.labels.end(), r.hops[k]), cell.labels.end());
+                ASSERT_TRUE(HasLabel(cell, r.hops[k]));
             }
             int extra = static_cast<int>(r.cost) - links;
             EXPECT_TRUE(extra >= 0 && extra % kChangeCost == 0) << p.stations[dep].nom << " -> "

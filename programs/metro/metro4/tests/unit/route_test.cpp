@@ -135,6 +135,28 @@ TEST(Metro4Plan, TerminiLabelledLeftUpToXFiveHundred) {
     EXPECT_EQ(LineColourIndex(23), 2);
 }
 
+TEST(Metro4Plan, ALinkIsDrawnInTheColourOfItsLastListedLine) {
+    // Drawn once per label, the last colour would end on top: that one is drawn.
+    const std::unordered_map<std::string, int> numbers = LineNumbers({"1", "2", "3", "1"});
+    struct Case {
+        Texts labels;
+        int line;
+    } cases[] = {
+        {{"1:E"}, 0},
+        {{"1:E", "2:E"}, 1},
+        {{"3:E", "9:E"}, 2},   // line 9 is not listed: not drawn
+        {{"2:E", "1:E"}, 0},   // a name listed twice takes its first number
+        {{":E"}, -1},          // an empty line name is never listed
+        {{}, -1},
+    };
+    for (const Case& c : cases) {
+        Cell cell;
+        for (const std::string& label : c.labels) cell.labels.push_back(std::make_shared<const std::string>(label));
+        cell.labelCount = static_cast<int>(c.labels.size());
+        EXPECT_EQ(LinkLine(cell, numbers), c.line) << ::testing::PrintToString(c.labels);
+    }
+}
+
 TEST(Metro4Nearest, UntruncatedPointsFirstOfEqualOnes) {
     Network net("1:E:A:100.3:600:5:6\n1:E:B:120:600:5:6\n");   // (150.45, 150) and (180, 150)
     EXPECT_EQ(NearestStation(net.stations, 165, 150), 0);
