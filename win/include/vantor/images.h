@@ -19,11 +19,16 @@
 // line gives that figure. When the image library runs out of memory
 // all the same, the line says so: "the image library ran out of resources".
 //
-// A save replaces its file whole: it writes the picture to a new file in the
-// same folder (named after the file, ".tmp" and the process number) and gives
-// it the file's name, so a save that fails, on a full disk say, leaves the old
-// file as it was and no other file behind. A name that is a symbolic link is
-// replaced by the new file; the file the link named stays as it was.
+// A save replaces its file whole where it can: it writes the picture to a new
+// file in the same folder (named after the start of the file's name, ".tmp"
+// and random letters) and gives it the file's name, so a save that fails, on
+// a full disk say, leaves the old file as it was and no other file behind. A
+// name that is a symbolic link is replaced by the new file; the file the link
+// named stays as it was. Where a new file cannot take the old one's place, the
+// old file is written in place, as editors do: a folder the program may not
+// write in, a file with other hard links, a file whose owner or group the
+// program cannot give to a new file (another user's file in /tmp, say). A
+// replaced file keeps its permissions, owner and group.
 // From the first picture call on, the library ignores the signal SIGXFSZ for
 // the whole process: a write past a file-size limit (ulimit -f) then fails
 // with a line instead of killing the program.

@@ -14,6 +14,8 @@
 // bytes, the format of a file written from the name's extension.
 #include "vantor/images.h"
 
+#include "images/file_saving.h"
+
 #include <Magick++.h>
 
 #include <fcntl.h>
@@ -273,21 +275,6 @@ std::string ReasonOf(const Magick::Exception& e, const Header& hd, bool pictureS
 // A failure already reported in the image library's own words.
 struct Reported {};
 
-// A file that cannot be opened or read, in the words the image library uses.
-struct FileFailure : std::runtime_error {
-    FileFailure(const char* what, const std::string& file, int error)
-        : std::runtime_error(std::string("unable to ") + what + " image `" + file + "': " + std::strerror(error)) {}
-};
-
-// Closes a file descriptor when it goes out of scope.
-struct Descriptor {
-    int fd;
-    explicit Descriptor(int d) : fd(d) {}
-    ~Descriptor() {
-        if (fd >= 0) close(fd);
-    }
-};
-
 // The whole content of a picture file. Only a regular file is opened (a
 // named pipe would block, a device read for ever); its bytes are read into
 // memory, no more than a picture can take.
@@ -467,77 +454,6 @@ std::string FormatToWrite(const std::string& file, bool alpha) {
     return ext;
 }
 
-// Writes all the bytes to an open file; the error number of a failed write.
-int WriteAll(int fd, const Magick::Blob& bytes) {
-    const char* p = static_cast<const char*>(bytes.data());
-    size_t left = bytes.length();
-    while (left > 0) {
-        ssize_t n = write(fd, p, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return n < 0 ? errno : EIO;
-        p += n;
-        left -= size_t(n);
-    }
-    return 0;
-}
-
-// Writes all the bytes and closes the file: a failure of either (a full disk
-// may show only at the close) fails the save.
-void WriteAndClose(Descriptor& out, const char* file, const Magick::Blob& bytes) {
-    if (int error = WriteAll(out.fd, bytes)) throw FileFailure("write", file, error);
-    int fd = out.fd;
-    out.fd = -1;
-    if (close(fd) != 0) throw FileFailure("write", file, errno);
-}
-
-// A file that is not a regular one (a named pipe, a device, a folder) is
-// written where it is, as any program writes to it. A named pipe with no
-// reader is refused at once instead of waiting for one; a folder fails to open.
-void WriteInPlace(const char* file, const Magick::Blob& bytes) {
-    Descriptor out(open(file, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666));
-    if (out.fd < 0) throw FileFailure("open", file, errno);
-    fcntl(out.fd, F_SETFL, fcntl(out.fd, F_GETFL) & ~O_NONBLOCK);
-    WriteAndClose(out, file, bytes);
-}
-
-// A file beside the target that is removed again unless it took the target's place.
-struct TemporaryFile {
-    std::string name;
-    bool kept = false;
-    ~TemporaryFile() {
-        if (!kept) unlink(name.c_str());
-    }
-};
-
-// Writes the bytes to the file, which is created or replaced whole: the
-// picture goes to a new file in the same folder, which then takes the
-// target's name. A save that fails on the way (a full disk, a file-size
-// limit) leaves the target exactly as it was and no other file behind.
-// A name that is a symbolic link is replaced by the new file like any other
-// name; the file the link named is not touched.
-void WriteFileBytes(const char* file, const Magick::Blob& bytes) {
-    struct stat old;
-    bool exists = stat(file, &old) == 0;
-    if (exists && !S_ISREG(old.st_mode)) return WriteInPlace(file, bytes);
-    if (exists) {
-        // A file its owner may not write stays as it is, as it would if it
-        // were written in place.
-        Descriptor probe(open(file, O_WRONLY | O_NONBLOCK | O_CLOEXEC));
-        if (probe.fd < 0) throw FileFailure("open", file, errno);
-    }
-    TemporaryFile temporary{std::string(file) + ".tmp" + std::to_string(getpid())};
-    Descriptor out(open(temporary.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (out.fd < 0) {
-        temporary.kept = true;  // not ours: never remove a file this save did not create
-        throw FileFailure("open", file, errno);
-    }
-    // A replaced file keeps its permissions, as it would if written in place.
-    if (exists && fchmod(out.fd, old.st_mode & 0777) != 0) throw FileFailure("write", file, errno);
-    WriteAndClose(out, file, bytes);
-    if (rename(temporary.name.c_str(), file) != 0) throw FileFailure("write", file, errno);
-    temporary.kept = true;
-}
-
 // An 8-bit image of w by h pixels from interleaved bytes. The image library's
 // own constructor for this ends the process on an assertion when it cannot
 // have the memory for the pixels; built step by step, that is an exception.
@@ -585,7 +501,7 @@ void WriteInterleaved(const char* file, const char* map, const unsigned char* pi
     }
     if (bytes.length() == 0)
         throw std::runtime_error("the image library wrote nothing for `" + std::string(file) + "'");
-    WriteFileBytes(file, bytes);
+    WriteFileBytes(file, bytes.data(), bytes.length());
 }
 
 void RequireArrays(std::initializer_list<const void*> arrays) {
