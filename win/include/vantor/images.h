@@ -2,21 +2,36 @@
 //
 // A file name is a path, whatever it holds ("xc:red", "png:x", "a[1].png" are
 // files of those names). A loader reads only a regular file and takes its
-// format from the file's bytes; a saver takes the format from the name's
+// format from the file's bytes; of a file that holds several pictures (an
+// animated GIF) it gives the first. A saver takes the format from the name's
 // extension (a .bmp of colours gets the 54-byte header every reader knows).
-// Loaders allocate the arrays with new[]; free them with delete[]. Every call returns
-// false, after printing why, when it fails; the arrays are then null. Pictures
-// of more than 16000 pixels on a side or 67108864 pixels in all are refused
-// before they are read or written, and the line says so (16000 is the image
-// library's own limit; a system whose policy sets less has its own figure).
-// A save replaces its file whole: it writes the picture to a new file in the
-// same folder (named after the file, ".tmp" and the process number) and gives
-// it the file's name, so a save that fails, on a full disk say, leaves the old
-// file as it was and no other file behind. A name that is a symbolic link is
-// replaced by the new file; the file the link named stays as it was. From the
-// first save on, the library ignores the signal SIGXFSZ for the whole process:
-// a save past a file-size limit (ulimit -f) then fails with a line instead of
-// killing the program.
+// Loaders allocate the arrays with new[]; free them with delete[]. Every call
+// returns false, after printing why, when it fails; the arrays are then null.
+//
+// Size bound: a picture has at most 16000 pixels on a side and 8388608
+// (8 Mi, 4096 x 2048 say) in all. A bigger one is refused before it is read
+// or written, and the line names the bound: "... the picture is too large:
+// W x H pixels (at most 16000 on a side and 8388608 in all)". Within it the
+// image library keeps every picture in memory, so a load or a save needs no
+// room in the temporary folder (but for the few formats it reads and writes
+// through a file there, such as SVG and EXR). A system whose image library's
+// policy grants less memory (or a smaller side) has a smaller bound, and the
+// line gives that figure. When the image library runs out of memory
+// all the same, the line says so: "the image library ran out of resources".
+//
+// A save replaces its file whole where it can: it writes the picture to a new
+// file in the same folder (named after the start of the file's name, ".tmp"
+// and random letters) and gives it the file's name, so a save that fails, on
+// a full disk say, leaves the old file as it was and no other file behind. A
+// name that is a symbolic link is replaced by the new file; the file the link
+// named stays as it was. Where a new file cannot take the old one's place, the
+// old file is written in place, as editors do: a folder the program may not
+// write in, a file with other hard links, a file whose owner or group the
+// program cannot give to a new file (another user's file in /tmp, say). A
+// replaced file keeps its permissions, owner and group.
+// From the first picture call on, the library ignores the signal SIGXFSZ for
+// the whole process: a write past a file-size limit (ulimit -f) then fails
+// with a line instead of killing the program.
 // These calls need no window.
 #pragma once
 #include "types.h"

@@ -14,6 +14,8 @@
 // bytes, the format of a file written from the name's extension.
 #include "vantor/images.h"
 
+#include "images/file_saving.h"
+
 #include <Magick++.h>
 
 #include <fcntl.h>
@@ -42,17 +44,23 @@ namespace {
 using Bytes = std::unique_ptr<unsigned char[]>;
 
 // The largest picture a loader or a saver accepts: a side of 16000 pixels and
-// 64 Mi pixels in all (a 256 MiB array of four bytes a pixel). 16000 is the
-// image library's own bound in the policy the system ships, which a program
-// cannot raise: one limit, checked here before the image library is asked, so
-// that the refusal names it. Where a system's policy says less, its figure is
-// the limit. Beyond it a file is refused before any pixel is decoded,
+// 8 Mi pixels in all. The image library holds a picture's pixels in a store of
+// 8 bytes a pixel (10 with a palette) and may hold a second copy while it
+// encodes one, plus a palette copy for a GIF: two pictures at the bound take
+// 26 bytes a pixel, and 32 leave room for the coders' own rows. Its policy on
+// a stock system grants 256 MiB of memory to all the pictures of a process, so
+// 8 Mi pixels keep every picture in memory, whatever the format. A system
+// whose policy grants less gets a bound to match, as it does for the side
+// (16000 is the policy's own side limit, which a program cannot raise). The
+// bound is checked here before the image library is asked, so that the
+// refusal names it; beyond it a file is refused before any pixel is decoded,
 // whatever its header claims.
 const long kMaxSide = 16000;
-const long kMaxPixels = 1L << 26;
+const long kMaxPixels = 1L << 23;
+const MagickCore::MagickSizeType kMemoryPerPixel = 32;
 
 // The largest file a loader reads into memory: a picture within the pixel
-// limit takes at most 1 GiB uncompressed (four channels of 16 bits), and
+// limit takes at most 128 MiB uncompressed (four channels of 32 bits), and
 // headers, palettes and profiles a few MiB more.
 const off_t kMaxFileBytes = off_t(kMaxPixels) * 16 + (16L << 20);
 
@@ -60,23 +68,55 @@ const off_t kMaxFileBytes = off_t(kMaxPixels) * 16 + (16L << 20);
 // user thread makes image calls, so a plain flag is enough.
 bool magickInitialized = false;
 long sideLimit = kMaxSide;
+long pixelLimit = kMaxPixels;
+
+// A write past the process's file-size limit raises SIGXFSZ, whose default
+// action ends the program in the middle of the file. Ignored, the write fails
+// with EFBIG instead, and the call reports it like any other write error. Set
+// once, on the first picture call (a load too: the image library reads some
+// formats through a file in the temporary folder); a handler the program
+// installed is left alone.
+void IgnoreFileSizeSignal() {
+    struct sigaction now;
+    if (sigaction(SIGXFSZ, nullptr, &now) == 0 && now.sa_handler == SIG_DFL) {
+        struct sigaction ignore = {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        sigaction(SIGXFSZ, &ignore, nullptr);
+    }
+}
 
 void EnsureMagick() {
-    if (!magickInitialized) {
-        Magick::InitializeMagick(nullptr);
-        // The same bound inside the image library, on machines whose policy
-        // allows more: its decoders then stop at the header too.
-        if (Magick::ResourceLimits::width() > MagickCore::MagickSizeType(kMaxSide)) Magick::ResourceLimits::width(kMaxSide);
-        if (Magick::ResourceLimits::height() > MagickCore::MagickSizeType(kMaxSide)) Magick::ResourceLimits::height(kMaxSide);
-        sideLimit = long(std::min(Magick::ResourceLimits::width(), Magick::ResourceLimits::height()));
-        magickInitialized = true;
-    }
+    if (magickInitialized) return;
+    Magick::InitializeMagick(nullptr);
+    // The same bound inside the image library, on machines whose policy
+    // allows more: its decoders then stop at the header too.
+    const MagickCore::MagickSizeType side = kMaxSide;
+    if (Magick::ResourceLimits::width() > side) Magick::ResourceLimits::width(side);
+    if (Magick::ResourceLimits::height() > side) Magick::ResourceLimits::height(side);
+    sideLimit = long(std::min(Magick::ResourceLimits::width(), Magick::ResourceLimits::height()));
+    MagickCore::MagickSizeType pixels = std::min(Magick::ResourceLimits::area(),
+                                                 Magick::ResourceLimits::memory() / kMemoryPerPixel);
+    pixelLimit = long(std::min(MagickCore::MagickSizeType(kMaxPixels), pixels));
+    // Pixels are kept in memory only. Past its memory the image library would
+    // move them to a file in the temporary folder, where a file-size limit
+    // kills the process and a full folder ends it with a bus error; with no
+    // room on disk it fails with an error instead.
+    Magick::ResourceLimits::disk(0);
+    IgnoreFileSizeSignal();
+    magickInitialized = true;
 }
 
 // The side limit in force: kMaxSide, or less where the system's policy says so.
 long SideLimit() {
     EnsureMagick();
     return sideLimit;
+}
+
+// The pixel limit in force: kMaxPixels, or less where the system's policy says so.
+long PixelLimit() {
+    EnsureMagick();
+    return pixelLimit;
 }
 
 // A failure is one line on standard error with the image library's own words.
@@ -98,10 +138,10 @@ void ReportRefusal(const char* file, const std::string& reason) {
     std::fflush(stderr);
 }
 
-bool Oversized(long w, long h) { return w > SideLimit() || h > SideLimit() || w * h > kMaxPixels; }
+bool Oversized(long w, long h) { return w > SideLimit() || h > SideLimit() || w * h > PixelLimit(); }
 
 std::string Limits() {
-    return "at most " + std::to_string(SideLimit()) + " on a side and " + std::to_string(kMaxPixels) + " in all";
+    return "at most " + std::to_string(SideLimit()) + " on a side and " + std::to_string(PixelLimit()) + " in all";
 }
 
 // A saver's size is checked before its arrays are read: a wrong size must not
@@ -128,7 +168,9 @@ struct Header {
 long Le16(const unsigned char* p) { return p[0] | (p[1] << 8); }
 long Be16(const unsigned char* p) { return (p[0] << 8) | p[1]; }
 long Be32(const unsigned char* p) { return (long(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3]; }
-long Le32(const unsigned char* p) { return long(int32_t(uint32_t(p[0]) | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24))); }
+long Le32(const unsigned char* p) {
+    return long(int32_t(uint32_t(p[0]) | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24)));
+}
 
 Header ReadHeader(const Magick::Blob& bytes) {
     Header hd;
@@ -186,34 +228,52 @@ Header ReadHeader(const Magick::Blob& bytes) {
     return hd;
 }
 
-// Why the image library could not read a file, in this library's words.
-std::string ReasonOf(const Magick::Exception& e, const Header& hd, bool pictureSeen) {
+// Whether the image library failed for want of its own resources (memory for
+// the pixels, above all), not because of what the file holds.
+bool OutOfResources(const Magick::Exception& e) {
+    std::string what = e.what();
+    return dynamic_cast<const Magick::ErrorResourceLimit*>(&e) ||
+           dynamic_cast<const Magick::WarningResourceLimit*>(&e) ||
+           what.find("resources exhausted") != std::string::npos ||
+           what.find("allocation failed") != std::string::npos ||
+           what.find("unable to extend") != std::string::npos;
+}
+
+// Whether the image library could still give pictures of w by h pixels their
+// pixel stores, all at once: one of the larger kind (with a palette's index),
+// and before it one plain store when `withPlain`. When it cannot, a failure to
+// decode or encode such a picture was for want of memory, whatever the coder
+// said: some report only that they made no picture.
+bool RoomForPixels(long w, long h, bool withPlain = false) {
+    MagickCore::Image* stores[2] = {nullptr, nullptr};
+    bool room = true;
+    for (int i = withPlain ? 0 : 1; i < 2 && room; ++i) {
+        stores[i] = MagickCore::AcquireImage(nullptr);
+        if (!stores[i]) {
+            room = false;
+            break;
+        }
+        stores[i]->storage_class = i == 0 ? MagickCore::DirectClass : MagickCore::PseudoClass;
+        room = MagickCore::SetImageExtent(stores[i], size_t(w), size_t(h)) != MagickCore::MagickFalse;
+    }
+    for (MagickCore::Image* store : stores)
+        if (store) MagickCore::DestroyImage(store);
+    return room;
+}
+
+// Why the image library could not read a file, in this library's words. The
+// size is the one its ping found, 0 by 0 before that.
+std::string ReasonOf(const Magick::Exception& e, const Header& hd, bool pictureSeen, long w, long h) {
     std::string what = e.what();
     if (what.find("exceeds limit") != std::string::npos) return "the picture is too large (" + Limits() + ")";
-    if (dynamic_cast<const Magick::ErrorResourceLimit*>(&e) || dynamic_cast<const Magick::WarningResourceLimit*>(&e) ||
-        what.find("memory allocation failed") != std::string::npos)
-        return "the picture is too large for the image library";
+    if (OutOfResources(e) || (w > 0 && h > 0 && !RoomForPixels(w, h)))
+        return "the image library ran out of resources for it";
     if (hd.known || pictureSeen) return "the picture is damaged or cut short";
     return "the image library does not recognise it as a picture";
 }
 
 // A failure already reported in the image library's own words.
 struct Reported {};
-
-// A file that cannot be opened or read, in the words the image library uses.
-struct FileFailure : std::runtime_error {
-    FileFailure(const char* what, const std::string& file, int error)
-        : std::runtime_error(std::string("unable to ") + what + " image `" + file + "': " + std::strerror(error)) {}
-};
-
-// Closes a file descriptor when it goes out of scope.
-struct Descriptor {
-    int fd;
-    explicit Descriptor(int d) : fd(d) {}
-    ~Descriptor() {
-        if (fd >= 0) close(fd);
-    }
-};
 
 // The whole content of a picture file. Only a regular file is opened (a
 // named pipe would block, a device read for ever); its bytes are read into
@@ -297,11 +357,17 @@ std::string FormatToRead(const Magick::Blob& bytes, const char* file) {
 
 // Asks the image library for the picture in these bytes. A failure it reports
 // on opening or on a format it lacks is reported in its own words; every
-// other failure becomes a Refusal with this library's reason.
+// other failure becomes a Refusal with this library's reason. After the ping,
+// w by h is the size it found.
 void ReadChecked(Magick::Image& image, const Magick::Blob& bytes, const std::string& format, const Header& hd,
-                 bool ping) {
+                 bool ping, long w = 0, long h = 0) {
     try {
         if (!format.empty()) image.magick(format);
+        // The first picture of the file is the one a loader gives: the
+        // others of an animation are not decoded, nor held in memory. (The
+        // ping looks at them all: it holds no pixels, and limited so, the
+        // image library's PNM reader loses a string at each ping.)
+        if (!ping) image.subRange(1);
         if (ping) image.ping(bytes);
         else image.read(bytes);
     } catch (const Magick::Warning& e) {
@@ -309,7 +375,7 @@ void ReadChecked(Magick::Image& image, const Magick::Blob& bytes, const std::str
         // readable picture into a failure; a warning with no picture (a
         // truncated file the decoder gave up on) is one.
         if (image.columns() > 0 && image.rows() > 0) return;
-        throw Refusal(ReasonOf(e, hd, !ping));
+        throw Refusal(ReasonOf(e, hd, !ping, w, h));
     } catch (const Magick::ErrorBlob& e) {
         ReportFailure(e);
         throw Reported();
@@ -320,7 +386,7 @@ void ReadChecked(Magick::Image& image, const Magick::Blob& bytes, const std::str
         ReportFailure(e);
         throw Reported();
     } catch (const Magick::Exception& e) {
-        throw Refusal(ReasonOf(e, hd, !ping));
+        throw Refusal(ReasonOf(e, hd, !ping, w, h));
     }
 }
 
@@ -341,7 +407,7 @@ Bytes ReadInterleaved(const char* file, const char* map, size_t channels, int& w
     long cols = static_cast<long>(image.columns()), rows = static_cast<long>(image.rows());
     if (cols <= 0 || rows <= 0) throw Refusal("the picture has no pixels");
     if (Oversized(cols, rows)) throw Refusal(TooLarge(cols, rows));
-    ReadChecked(image, bytes, format, hd, false);
+    ReadChecked(image, bytes, format, hd, false, cols, rows);
     cols = static_cast<long>(image.columns());
     rows = static_cast<long>(image.rows());
     if (cols <= 0 || rows <= 0) throw Refusal("the picture has no pixels");
@@ -388,93 +454,25 @@ std::string FormatToWrite(const std::string& file, bool alpha) {
     return ext;
 }
 
-// A write past the process's file-size limit raises SIGXFSZ, whose default
-// action ends the program in the middle of the file. Ignored, the write fails
-// with EFBIG instead, and the save reports it like any other write error. Set
-// once, before the first save; a handler the program installed is left alone.
-void IgnoreFileSizeSignal() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    struct sigaction now;
-    if (sigaction(SIGXFSZ, nullptr, &now) == 0 && now.sa_handler == SIG_DFL) {
-        struct sigaction ignore = {};
-        ignore.sa_handler = SIG_IGN;
-        sigemptyset(&ignore.sa_mask);
-        sigaction(SIGXFSZ, &ignore, nullptr);
-    }
+// An 8-bit image of w by h pixels from interleaved bytes. The image library's
+// own constructor for this ends the process on an assertion when it cannot
+// have the memory for the pixels; built step by step, that is an exception.
+Magick::Image ImageOfBytes(const char* map, const unsigned char* pixels, int w, int h) {
+    MagickCore::Image* core = MagickCore::AcquireImage(nullptr);
+    if (!core) throw std::bad_alloc();
+    Magick::Image image(core);  // owns it from here on
+    core->matte = map[3] == 'A' ? MagickCore::MagickTrue : MagickCore::MagickFalse;
+    if (!MagickCore::SetImageExtent(core, size_t(w), size_t(h)) ||
+        !MagickCore::ImportImagePixels(core, 0, 0, size_t(w), size_t(h), map, MagickCore::CharPixel, pixels))
+        Magick::throwException(&core->exception);
+    image.depth(8);
+    return image;
 }
 
-// Writes all the bytes to an open file; the error number of a failed write.
-int WriteAll(int fd, const Magick::Blob& bytes) {
-    const char* p = static_cast<const char*>(bytes.data());
-    size_t left = bytes.length();
-    while (left > 0) {
-        ssize_t n = write(fd, p, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return n < 0 ? errno : EIO;
-        p += n;
-        left -= size_t(n);
-    }
-    return 0;
-}
-
-// Writes all the bytes and closes the file: a failure of either (a full disk
-// may show only at the close) fails the save.
-void WriteAndClose(Descriptor& out, const char* file, const Magick::Blob& bytes) {
-    if (int error = WriteAll(out.fd, bytes)) throw FileFailure("write", file, error);
-    int fd = out.fd;
-    out.fd = -1;
-    if (close(fd) != 0) throw FileFailure("write", file, errno);
-}
-
-// A file that is not a regular one (a named pipe, a device, a folder) is
-// written where it is, as any program writes to it. A named pipe with no
-// reader is refused at once instead of waiting for one; a folder fails to open.
-void WriteInPlace(const char* file, const Magick::Blob& bytes) {
-    Descriptor out(open(file, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666));
-    if (out.fd < 0) throw FileFailure("open", file, errno);
-    fcntl(out.fd, F_SETFL, fcntl(out.fd, F_GETFL) & ~O_NONBLOCK);
-    WriteAndClose(out, file, bytes);
-}
-
-// A file beside the target that is removed again unless it took the target's place.
-struct TemporaryFile {
-    std::string name;
-    bool kept = false;
-    ~TemporaryFile() {
-        if (!kept) unlink(name.c_str());
-    }
-};
-
-// Writes the bytes to the file, which is created or replaced whole: the
-// picture goes to a new file in the same folder, which then takes the
-// target's name. A save that fails on the way (a full disk, a file-size
-// limit) leaves the target exactly as it was and no other file behind.
-// A name that is a symbolic link is replaced by the new file like any other
-// name; the file the link named is not touched.
-void WriteFileBytes(const char* file, const Magick::Blob& bytes) {
-    IgnoreFileSizeSignal();
-    struct stat old;
-    bool exists = stat(file, &old) == 0;
-    if (exists && !S_ISREG(old.st_mode)) return WriteInPlace(file, bytes);
-    if (exists) {
-        // A file its owner may not write stays as it is, as it would if it
-        // were written in place.
-        Descriptor probe(open(file, O_WRONLY | O_NONBLOCK | O_CLOEXEC));
-        if (probe.fd < 0) throw FileFailure("open", file, errno);
-    }
-    TemporaryFile temporary{std::string(file) + ".tmp" + std::to_string(getpid())};
-    Descriptor out(open(temporary.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (out.fd < 0) {
-        temporary.kept = true;  // not ours: never remove a file this save did not create
-        throw FileFailure("open", file, errno);
-    }
-    // A replaced file keeps its permissions, as it would if written in place.
-    if (exists && fchmod(out.fd, old.st_mode & 0777) != 0) throw FileFailure("write", file, errno);
-    WriteAndClose(out, file, bytes);
-    if (rename(temporary.name.c_str(), file) != 0) throw FileFailure("write", file, errno);
-    temporary.kept = true;
+// A save that failed for want of the image library's memory, with its words.
+std::runtime_error RanOutFor(const char* file, const Magick::Exception& e) {
+    return std::runtime_error("the image library ran out of resources for `" + std::string(file) + "' (" + e.what() +
+                              ")");
 }
 
 // Builds an 8-bit image from interleaved bytes, has the image library encode
@@ -484,13 +482,26 @@ void WriteInterleaved(const char* file, const char* map, const unsigned char* pi
     EnsureMagick();
     bool alpha = map[3] == 'A';
     std::string format = FormatToWrite(file, alpha);
-    Magick::Image image(w, h, map, Magick::CharPixel, pixels);
-    image.depth(8);
-    if (alpha) image.matte(true);
     Magick::Blob bytes;
-    image.write(&bytes, format);
-    if (bytes.length() == 0) throw std::runtime_error("the image library wrote nothing for `" + std::string(file) + "'");
-    WriteFileBytes(file, bytes);
+    try {
+        Magick::Image image = ImageOfBytes(map, pixels, w, h);
+        try {
+            image.write(&bytes, format);
+        } catch (const Magick::Exception& e) {
+            // An encoder may take a second copy of the picture: it was short
+            // of memory if that copy cannot be had beside the first (which a
+            // failed encoder may have dropped).
+            bool first = MagickCore::GetImagePixelCacheType(image.constImage()) != MagickCore::UndefinedCache;
+            if (!OutOfResources(e) && RoomForPixels(w, h, !first)) throw;
+            throw RanOutFor(file, e);
+        }
+    } catch (const Magick::Exception& e) {
+        if (!OutOfResources(e)) throw;
+        throw RanOutFor(file, e);
+    }
+    if (bytes.length() == 0)
+        throw std::runtime_error("the image library wrote nothing for `" + std::string(file) + "'");
+    WriteFileBytes(file, bytes.data(), bytes.length());
 }
 
 void RequireArrays(std::initializer_list<const void*> arrays) {

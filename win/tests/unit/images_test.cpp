@@ -19,47 +19,13 @@
 #include <vector>
 
 #include "guarded_child.h"
+#include "picture_test_files.h"
 #include "vantor/images.h"
 
 namespace {
 
+using namespace picture_test;
 using Plane = std::vector<unsigned char>;
-
-// A private directory for one test's files, removed afterwards.
-class TempDir {
-public:
-    TempDir() {
-        char pattern[] = "/tmp/vantor-images-XXXXXX";
-        path_ = mkdtemp(pattern);
-    }
-    ~TempDir() { std::system(("rm -rf '" + path_ + "'").c_str()); }
-    std::string File(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
-
-// The names in a folder, sorted.
-std::vector<std::string> FolderNames(const std::string& folder) {
-    std::vector<std::string> names;
-    DIR* d = opendir(folder.c_str());
-    if (!d) return names;
-    while (dirent* e = readdir(d))
-        if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.push_back(e->d_name);
-    closedir(d);
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
 
 // Output of a shell command (another tool's view of a file).
 std::string CommandOutput(const std::string& command) {
@@ -547,7 +513,7 @@ TEST_P(LoadFailure, EveryLoaderSaysWhyReturnsFalseAndLeavesNullOutputs) {
     });
 }
 
-const char* const kTooLarge = "the picture is too large: %s pixels (at most 16000 on a side and 67108864 in all)";
+const char* const kTooLarge = "the picture is too large: %s pixels (at most 16000 on a side and 8388608 in all)";
 std::string TooLarge(const char* size) {
     char line[200];
     std::snprintf(line, sizeof line, kTooLarge, size);
@@ -939,7 +905,7 @@ std::string TgaOfSize(int w, int h) {
            std::string(size_t(3) * w * h, '\0');
 }
 
-const char* const kLimits = "(at most 16000 on a side and 67108864 in all)";
+const char* const kLimits = "(at most 16000 on a side and 8388608 in all)";
 
 TEST(SizeLimit, PicturesBeyond16000OnASideAreRefusedWithTheLimitNamed) {
     TempDir dir;

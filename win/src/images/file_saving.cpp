@@ -1,0 +1,199 @@
+// Writing a picture file's bytes: replaced whole where the folder allows it,
+// written in place where a new file could not stand for the old one.
+#include "images/file_saving.h"
+
+#include <fcntl.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+FileFailure::FileFailure(const char* what, const std::string& file, int error)
+    : std::runtime_error(std::string("unable to ") + what + " image `" + file + "': " + std::strerror(error)) {}
+
+Descriptor::~Descriptor() {
+    if (fd >= 0) close(fd);
+}
+
+namespace {
+
+// Writes all the bytes to an open file; the error number of a failed write.
+int WriteAll(int fd, const char* p, size_t left) {
+    while (left > 0) {
+        ssize_t n = write(fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return n < 0 ? errno : EIO;
+        p += n;
+        left -= size_t(n);
+    }
+    return 0;
+}
+
+// Writes all the bytes and closes the file: a failure of either (a full disk
+// may show only at the close) fails the save.
+void WriteAndClose(Descriptor& out, const char* file, const char* bytes, size_t length) {
+    if (int error = WriteAll(out.fd, bytes, length)) throw FileFailure("write", file, error);
+    int fd = out.fd;
+    out.fd = -1;
+    if (close(fd) != 0) throw FileFailure("write", file, errno);
+}
+
+// A file that is not a regular one (a named pipe, a device, a folder) is
+// written where it is, as any program writes to it. A named pipe with no
+// reader is refused at once instead of waiting for one; a folder fails to open.
+void WriteToName(const char* file, const char* bytes, size_t length) {
+    Descriptor out(open(file, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666));
+    if (out.fd < 0) throw FileFailure("open", file, errno);
+    fcntl(out.fd, F_SETFL, fcntl(out.fd, F_GETFL) & ~O_NONBLOCK);
+    WriteAndClose(out, file, bytes, length);
+}
+
+// A regular file rewritten through a descriptor already open on it.
+void WriteOver(Descriptor& out, const char* file, const char* bytes, size_t length) {
+    if (ftruncate(out.fd, 0) != 0) throw FileFailure("write", file, errno);
+    WriteAndClose(out, file, bytes, length);
+}
+
+// A path's folder and its last part ("." for a name without a folder).
+struct Place {
+    std::string folder, name;
+};
+
+Place PlaceOf(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return {".", path};
+    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+// Letters no earlier name is likely to share: from the system's random
+// source, or from the clock and the process number where it has none to give.
+std::string RandomLetters(size_t count) {
+    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    unsigned char raw[16] = {};
+    if (count > sizeof raw) count = sizeof raw;
+    if (getrandom(raw, count, GRND_NONBLOCK) != ssize_t(count)) {
+        static unsigned long calls = 0;
+        timespec now = {};
+        clock_gettime(CLOCK_REALTIME, &now);
+        unsigned long long mix = (unsigned long long)now.tv_nsec ^ ((unsigned long long)now.tv_sec << 30) ^
+                                 ((unsigned long long)getpid() << 12) ^ (++calls * 0x9E3779B97F4A7C15ull);
+        for (size_t i = 0; i < count; ++i) {
+            mix = mix * 6364136223846793005ull + 1442695040888963407ull;
+            raw[i] = static_cast<unsigned char>(mix >> 56);
+        }
+    }
+    std::string letters;
+    for (size_t i = 0; i < count; ++i) letters += kLetters[raw[i] % (sizeof kLetters - 1)];
+    return letters;
+}
+
+// The start of a name, at most `limit` bytes, cut before a character that
+// takes several bytes rather than inside it.
+std::string StartOf(const std::string& name, size_t limit) {
+    if (name.size() <= limit) return name;
+    size_t cut = limit;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+    return name.substr(0, cut);
+}
+
+// A new file beside the target, named after the start of the target's name
+// so that it fits in any folder whatever that name's length. It is removed
+// again unless it took the target's place.
+struct TemporaryFile {
+    int folder;
+    std::string name;
+    Descriptor out{-1};
+    bool created = false, kept = false;
+    int error = 0;  // why it could not be made
+    // A name already taken (a file left by a save that was killed, say) is
+    // never opened: another name is drawn.
+    TemporaryFile(int folderFd, const std::string& target) : folder(folderFd) {
+        for (int attempt = 0; attempt < 100 && !created; ++attempt) {
+            name = StartOf(target, 64) + ".tmp" + RandomLetters(8);
+            out.fd = openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            created = out.fd >= 0;
+            error = created ? 0 : errno;
+            if (!created && error != EEXIST) return;
+        }
+    }
+    ~TemporaryFile() {
+        if (created && !kept) unlinkat(folder, name.c_str(), 0);
+    }
+};
+
+// Whether a refusal to make a file in the folder means the folder may not be
+// written by this process, so that the file's own place is the only one left.
+bool FolderRefuses(int error) { return error == EACCES || error == EPERM; }
+
+// Gives the new file the old one's owner and group (which only root may give
+// away) when `owner`, and its permissions. False when that cannot be done.
+bool TakeOver(int fd, const struct stat& old, bool owner) {
+    struct stat now;
+    if (fstat(fd, &now) != 0) return false;
+    if (owner && (now.st_uid != old.st_uid || now.st_gid != old.st_gid) && fchown(fd, old.st_uid, old.st_gid) != 0)
+        return false;
+    return fchmod(fd, old.st_mode & 0777) == 0;
+}
+
+// What stands at the name before the save.
+struct Standing {
+    const struct stat* file = nullptr;  // the regular file there, or the one a link there names
+    bool link = false;                  // a symbolic link: replaced, never written through
+    bool MayBeWrittenInPlace() const { return file && !link; }
+};
+
+// Puts the bytes in a new file in the target's folder and gives it the
+// target's name. The new file takes the permissions of the file that stood
+// there (or that the link there named) and a regular file's owner and group.
+// False, with nothing changed and nothing left behind, when the new file
+// could not stand for the old one and the old one is to be written in place.
+bool ReplaceWhole(const char* file, const Standing& old, const char* bytes, size_t length) {
+    Place place = PlaceOf(file);
+    // Relative to the folder, the names stay short whatever the path's length.
+    Descriptor folder(open(place.folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (folder.fd < 0) throw FileFailure("open", file, errno);
+    TemporaryFile temporary(folder.fd, place.name);
+    if (!temporary.created) {
+        if (old.MayBeWrittenInPlace() && FolderRefuses(temporary.error)) return false;
+        throw FileFailure("open", file, temporary.error);
+    }
+    if (old.file && !TakeOver(temporary.out.fd, *old.file, !old.link)) {
+        if (old.MayBeWrittenInPlace()) return false;
+        throw FileFailure("write", file, errno);
+    }
+    WriteAndClose(temporary.out, file, bytes, length);
+    if (renameat(folder.fd, temporary.name.c_str(), folder.fd, place.name.c_str()) != 0) {
+        if (old.MayBeWrittenInPlace()) return false;
+        throw FileFailure("write", file, errno);
+    }
+    temporary.kept = true;
+    return true;
+}
+
+}  // namespace
+
+void WriteFileBytes(const char* file, const void* data, size_t length) {
+    const char* bytes = static_cast<const char*>(data);
+    struct stat st;
+    bool exists = stat(file, &st) == 0;
+    // A named pipe, a device or a folder is written where it is, and so is a
+    // name ending in a slash, whose open then says what it is.
+    if ((exists && !S_ISREG(st.st_mode)) || PlaceOf(file).name.empty()) return WriteToName(file, bytes, length);
+    if (!exists) {
+        ReplaceWhole(file, Standing{}, bytes, length);
+        return;
+    }
+    // A file this process may not write stays as it is, as it would if it
+    // were written in place; one it may write is held open for that case.
+    Descriptor target(open(file, O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+    if (target.fd < 0) throw FileFailure("open", file, errno);
+    struct stat own;
+    Standing old{&st, lstat(file, &own) == 0 && S_ISLNK(own.st_mode)};
+    // A file with other names keeps them all only if written where it is.
+    if ((old.link || st.st_nlink == 1) && ReplaceWhole(file, old, bytes, length)) return;
+    WriteOver(target, file, bytes, length);
+}

@@ -1,0 +1,38 @@
+// Reading and writing the bytes of picture files, for the picture calls: the
+// image library only ever sees bytes in memory, never a file name.
+#pragma once
+#include <sys/types.h>
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
+// A file that cannot be opened, read or written, in the words the image
+// library uses: "unable to <what> image `<file>': <the system's reason>".
+struct FileFailure : std::runtime_error {
+    FileFailure(const char* what, const std::string& file, int error);
+};
+
+// Closes a file descriptor when it goes out of scope.
+struct Descriptor {
+    int fd;
+    explicit Descriptor(int d) : fd(d) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor();
+};
+
+// Writes the bytes as the file's whole content; throws FileFailure.
+//
+// A regular file is replaced whole where that can be done: the bytes go to a
+// new file in the same folder, which then takes the name, so that a save that
+// fails on the way (a full disk, a file-size limit) leaves the old file as it
+// was and no other file behind. A name that is a symbolic link is replaced by
+// the new file; the file the link named is not touched.
+//
+// Where a new file could not stand for the old one, the old file is written in
+// place, as editors do: the folder does not let a file be made or renamed
+// there, the file has other hard links, or the new file cannot be given the
+// old one's owner and group. A name that is not a regular file (a named pipe,
+// a device) is written in place too. A replaced file keeps its permissions.
+void WriteFileBytes(const char* file, const void* bytes, size_t length);

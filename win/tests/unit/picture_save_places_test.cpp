@@ -1,0 +1,224 @@
+// Where a picture is saved: replaced whole where its folder allows it, written
+// in place where a new file could not take the old one's place (a folder the
+// program may not write in, another user's file in a sticky folder, a file
+// with other hard links, a file whose owner root keeps), whatever the length
+// of its name or path, and past a file left by an earlier save.
+#include <gtest/gtest.h>
+
+#include <limits.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "guarded_child.h"
+#include "picture_test_files.h"
+#include "vantor/images.h"
+
+namespace {
+
+using namespace picture_test;
+
+const std::vector<Color> kOld = {Red, Green, Blue}, kNew = {Yellow, Cyan, Magenta, Black, White, Red};
+const int kNewW = 3, kNewH = 2;
+const uid_t kOtherUser = 65534;
+
+std::string Colours(const std::string& file) {
+    Color* rgb = nullptr;
+    int w = 0, h = 0;
+    testing::internal::CaptureStderr();
+    bool ok = LoadColorImage(file.c_str(), rgb, w, h);
+    testing::internal::GetCapturedStderr();
+    if (!ok) return "no picture";
+    std::vector<Color> got(rgb, rgb + size_t(w) * h);
+    delete[] rgb;
+    return got == kNew ? "the new picture" : got == kOld ? "the old picture" : "another picture";
+}
+
+std::string FolderOf(const std::string& file) { return file.substr(0, file.rfind('/')); }
+
+// The folder's names, with the number of a file left by an earlier save
+// ("x.tmp1234") written as PID and a name longer than 40 bytes by its length.
+std::string Listing(const std::string& folder) {
+    std::string listing;
+    for (std::string name : FolderNames(folder)) {
+        size_t tmp = name.rfind(".tmp");
+        if (tmp != std::string::npos && tmp + 4 < name.size() &&
+            name.find_first_not_of("0123456789", tmp + 4) == std::string::npos)
+            name = name.substr(0, tmp + 4) + "PID";
+        if (name.size() > 40) name = "<" + std::to_string(name.size()) + " bytes>";
+        listing += (listing.empty() ? "" : " ") + name;
+    }
+    return listing;
+}
+
+// "mine" for the test's own user and group (root's when the case gives files away).
+std::string Owner(const struct stat& st) {
+    if (st.st_uid == getuid() && st.st_gid == getgid()) return "mine";
+    return std::to_string(st.st_uid) + ":" + std::to_string(st.st_gid);
+}
+
+std::string Mode(const struct stat& st) {
+    char mode[8];
+    std::snprintf(mode, sizeof mode, "%04o", unsigned(st.st_mode & 07777));
+    return mode;
+}
+
+void MakeOld(const std::string& file, mode_t mode, uid_t owner = getuid(), gid_t group = getgid()) {
+    ASSERT_TRUE(SaveColorImage(file.c_str(), kOld.data(), 3, 1));
+    ASSERT_EQ(chown(file.c_str(), owner, group), 0);
+    ASSERT_EQ(chmod(file.c_str(), mode), 0);
+}
+
+std::string Folder(const std::string& path, mode_t mode) {
+    mkdir(path.c_str(), 0755);
+    chmod(path.c_str(), mode);
+    return path;
+}
+
+struct PlaceCase {
+    const char* name;
+    bool givesFilesAway;  // needs root to make the files of another user
+    bool asOtherUser;     // the save runs as user 65534
+    std::string (*make)(const std::string& dir);  // makes the file and its folder; returns the file's name
+    const char* leftover;  // a file made by the saving process first, its number after this name
+    const char* outcome;   // FILE stands for the file's name
+};
+void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
+
+class SavePlaces : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(SavePlaces, ThePictureIsSavedWhereverTheFileMayBeWritten) {
+    const PlaceCase& c = GetParam();
+    if (c.givesFilesAway && getuid() != 0) GTEST_SKIP() << "only root can make another user's files";
+    TempDir dir;
+    ASSERT_EQ(chmod(dir.File("").c_str(), 0755), 0);
+    std::string file = c.make(dir.File(""));
+    ASSERT_FALSE(file.empty());
+    struct stat before = {};
+    bool existed = lstat(file.c_str(), &before) == 0;
+
+    unit_support::ChildGuard guard;
+    guard.seconds = 30;
+    guard.asOtherUser = c.asOtherUser;
+    std::string said = unit_support::ReadInChild(
+        [&] {
+            umask(022);
+            if (c.leftover) {
+                std::string name = FolderOf(file) + "/" + c.leftover + std::to_string(getpid());
+                WriteFile(name, "left by a save that was killed");
+            }
+            testing::internal::CaptureStderr();
+            bool ok = SaveColorImage(file.c_str(), kNew.data(), kNewW, kNewH);
+            std::string err = testing::internal::GetCapturedStderr();
+            return ok ? std::string("saved") : "failed: " + err.substr(0, err.find('\n'));
+        },
+        guard);
+
+    std::string outcome = said + "; " + Colours(file);
+    struct stat after = {};
+    if (lstat(file.c_str(), &after) == 0) {
+        if (existed) outcome += after.st_ino == before.st_ino ? "; the same file" : "; a new file";
+        outcome += "; owner " + Owner(after) + "; mode " + Mode(after);
+    }
+    outcome += "; folder: " + Listing(FolderOf(file));
+    std::string expected = c.outcome;
+    for (size_t at; (at = expected.find("FILE")) != std::string::npos;) expected.replace(at, 4, file);
+    EXPECT_EQ(outcome, expected);
+    // The earlier save's file is not this save's to remove or write.
+    for (const std::string& name : FolderNames(FolderOf(file))) {
+        if (c.leftover && name.rfind(c.leftover, 0) == 0) {
+            EXPECT_EQ(ReadFile(FolderOf(file) + "/" + name), "left by a save that was killed");
+        }
+    }
+}
+
+// A folder of root's that others may not write in, with a file anyone may write.
+std::string WritableFileInALockedFolder(const std::string& dir) {
+    std::string file = Folder(dir + "locked", 0755) + "/f.png";
+    MakeOld(file, 0666, 0, 0);
+    return file;
+}
+// /tmp's kind of folder: anyone makes files there, only their owner renames them.
+std::string OthersFileInAStickyFolder(const std::string& dir) {
+    std::string file = Folder(dir + "sticky", 01777) + "/f.png";
+    MakeOld(file, 0666, 0, 0);
+    return file;
+}
+std::string FileWithAnotherLink(const std::string& dir) {
+    std::string file = dir + "f.png";
+    MakeOld(file, 0644);
+    return link(file.c_str(), (dir + "g.png").c_str()) == 0 ? file : "";
+}
+std::string UsersFile(const std::string& dir) {
+    std::string file = Folder(dir + "users", 0755) + "/f.png";
+    MakeOld(file, 0640, kOtherUser, kOtherUser);
+    return file;
+}
+std::string OwnFile(const std::string& dir) {
+    std::string file = dir + "f.png";
+    MakeOld(file, 0600);
+    return file;
+}
+std::string NewFileInALockedFolder(const std::string& dir) { return Folder(dir + "locked", 0755) + "/f.png"; }
+// A link in a locked folder to a file anyone may write elsewhere: the link
+// cannot give way to a new file, and what it names is not written through it.
+std::string LinkInALockedFolder(const std::string& dir) {
+    std::string named = Folder(dir + "open", 0777) + "/named.png";
+    MakeOld(named, 0666, 0, 0);
+    std::string file = Folder(dir + "locked", 0755) + "/f.png";
+    return symlink(named.c_str(), file.c_str()) == 0 ? file : "";
+}
+std::string LongestName(const std::string& dir) {
+    std::string file = dir + std::string(NAME_MAX - 4, 'n') + ".png";
+    MakeOld(file, 0644);
+    return file;
+}
+std::string LongestNameNew(const std::string& dir) { return dir + std::string(NAME_MAX - 4, 'n') + ".png"; }
+// Folders of 200 bytes down to a path of PATH_MAX - 1 bytes, the longest there is.
+std::string LongestPath(const std::string& dir) {
+    std::string folder = dir.substr(0, dir.size() - 1);
+    const size_t room = PATH_MAX - 1 - std::string("/f.png").size();
+    while (folder.size() + 1 + 200 <= room - 20) folder = Folder(folder + "/" + std::string(200, 'd'), 0755);
+    folder = Folder(folder + "/" + std::string(room - folder.size() - 1, 'e'), 0755);
+    std::string file = folder + "/f.png";
+    if (file.size() != PATH_MAX - 1) return "";
+    MakeOld(file, 0644);
+    return file;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, SavePlaces,
+    ::testing::Values(
+        // Replaced whole where that works: a new file, the old one's mode and owner.
+        PlaceCase{"own_file", false, false, OwnFile, nullptr,
+                  "saved; the new picture; a new file; owner mine; mode 0600; folder: f.png"},
+        PlaceCase{"root_saves_a_users_file", true, false, UsersFile, nullptr,
+                  "saved; the new picture; a new file; owner 65534:65534; mode 0640; folder: f.png"},
+        // Written in place where a new file could not take its place.
+        PlaceCase{"writable_file_in_a_locked_folder", true, true, WritableFileInALockedFolder, nullptr,
+                  "saved; the new picture; the same file; owner mine; mode 0666; folder: f.png"},
+        PlaceCase{"others_file_in_a_sticky_folder", true, true, OthersFileInAStickyFolder, nullptr,
+                  "saved; the new picture; the same file; owner mine; mode 0666; folder: f.png"},
+        PlaceCase{"file_with_another_link", false, false, FileWithAnotherLink, nullptr,
+                  "saved; the new picture; the same file; owner mine; mode 0644; folder: f.png g.png"},
+        // Nothing to write in place: the cause and the name are the true ones.
+        PlaceCase{"new_file_in_a_locked_folder", true, true, NewFileInALockedFolder, nullptr,
+                  "failed: Caught exception: unable to open image `FILE': Permission denied; no picture; folder: "},
+        PlaceCase{"link_in_a_locked_folder", true, true, LinkInALockedFolder, nullptr,
+                  "failed: Caught exception: unable to open image `FILE': Permission denied; the old picture; "
+                  "the same file; owner mine; mode 0777; folder: f.png"},
+        // Names of any length, and a file left by an earlier save of the same number.
+        PlaceCase{"name_of_255_bytes", false, false, LongestName, nullptr,
+                  "saved; the new picture; a new file; owner mine; mode 0644; folder: <255 bytes>"},
+        PlaceCase{"new_name_of_255_bytes", false, false, LongestNameNew, nullptr,
+                  "saved; the new picture; owner mine; mode 0644; folder: <255 bytes>"},
+        PlaceCase{"path_of_4095_bytes", false, false, LongestPath, nullptr,
+                  "saved; the new picture; a new file; owner mine; mode 0644; folder: f.png"},
+        PlaceCase{"leftover_of_a_killed_save", false, false, OwnFile, "f.png.tmp",
+                  "saved; the new picture; a new file; owner mine; mode 0600; folder: f.png f.png.tmpPID"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
