@@ -5,6 +5,11 @@
 // format from the file's bytes; of a file that holds several pictures (an
 // animated GIF) it gives the first. A saver takes the format from the name's
 // extension (a .bmp of colours gets the 54-byte header every reader knows).
+// A name without an extension is written in the image library's own format,
+// MIFF, which most picture viewers do not open: give the name an extension
+// such as .png. An extension the image library does not know is refused, and
+// so are .mat, .html, .htm and .shtml, whose writers on this system would end
+// the program.
 // Loaders allocate the arrays with new[]; free them with delete[]. Every call
 // returns false, after printing why, when it fails; the arrays are then null.
 //
@@ -14,9 +19,10 @@
 // W x H pixels (at most 16000 on a side and 8388608 in all)". Within it the
 // image library keeps every picture in memory, so a load or a save needs no
 // room in the temporary folder (but for the few formats it reads and writes
-// through a file there, such as SVG and EXR). A system whose image library's
-// policy grants less memory (or a smaller side) has a smaller bound, and the
-// line gives that figure. When the image library runs out of memory
+// through a file there, such as SVG and EXR: such files go to a folder of the
+// call's own, removed with them when the call ends). A system whose image
+// library's policy grants less memory (or a smaller side) has a smaller bound,
+// and the line gives that figure. When the image library runs out of memory
 // all the same, the line says so: "the image library ran out of resources".
 //
 // A save replaces its file whole where it can: it writes the picture to a new

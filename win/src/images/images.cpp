@@ -14,6 +14,7 @@
 // bytes, the format of a file written from the name's extension.
 #include "vantor/images.h"
 
+#include "images/call_temporary_folder.h"
 #include "images/file_saving.h"
 
 #include <Magick++.h>
@@ -397,6 +398,7 @@ void ReadChecked(Magick::Image& image, const Magick::Blob& bytes, const std::str
 Bytes ReadInterleaved(const char* file, const char* map, size_t channels, int& w, int& h) {
     if (!file) throw Refusal("no file name given");
     EnsureMagick();
+    CallTemporaryFolder temporaries;
     Magick::Blob bytes = ReadFileBytes(file);
     Header hd = ReadHeader(bytes);
     if (hd.w >= 0 && hd.h >= 0 && Oversized(hd.w, hd.h)) throw Refusal(TooLarge(hd.w, hd.h));
@@ -448,6 +450,14 @@ std::string FormatToWrite(const std::string& file, bool alpha) {
     const MagickCore::MagickInfo* coder = Coder(ext);
     if (!FileFormat(coder) || !coder->encoder)
         throw std::runtime_error("no encode delegate for this image format `" + ext + "' (" + file + ")");
+    // Two coders end the whole program in the middle of a save: the MAT coder
+    // calls a function the image library lacks (the dynamic linker stops the
+    // process), and the HTML coder frees memory it does not own when it writes
+    // into memory, as every save here does.
+    const std::string module = coder->magick_module ? coder->magick_module : "";
+    if (module == "MAT" || module == "HTML")
+        throw std::runtime_error("the image library cannot write `" + ext + "' files without ending the program (" +
+                                 file + ")");
     // Colours in a .bmp get the 54-byte header every reader knows; alpha
     // needs the newer header, the only one that holds it.
     if (ext == "BMP" && !alpha) return "BMP3";
@@ -482,6 +492,7 @@ void WriteInterleaved(const char* file, const char* map, const unsigned char* pi
     EnsureMagick();
     bool alpha = map[3] == 'A';
     std::string format = FormatToWrite(file, alpha);
+    CallTemporaryFolder temporaries;
     Magick::Blob bytes;
     try {
         Magick::Image image = ImageOfBytes(map, pixels, w, h);

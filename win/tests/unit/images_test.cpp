@@ -838,6 +838,52 @@ TEST_F(NamesArePaths, AnExtensionThatNamesNoFileFormatIsRefused) {
     }
 }
 
+// Whatever format the name's extension picks, the save ends with a file or a
+// line, and the program goes on: no coder may end the process. Reading the
+// file back, if it can be read, ends as well. Neither leaves a file in the
+// temporary folder, though some coders go through one (to hand the picture to
+// a converter that may not be installed, say).
+TEST_F(NamesArePaths, EveryFormatTheImageLibraryWritesSavesOrSaysWhyAndLeavesNoTemporaryFile) {
+    std::vector<std::string> extensions;
+    FILE* list = popen("convert -list format 2>/dev/null", "r");
+    ASSERT_NE(list, nullptr);
+    char line[512];
+    while (std::fgets(line, sizeof line, list)) {
+        char name[64], module[64], mode[8];
+        if (std::sscanf(line, " %63[A-Za-z0-9-]%*[* ] %63s %7s", name, module, mode) == 3 && mode[1] == 'w')
+            extensions.push_back(name);
+    }
+    pclose(list);
+    ASSERT_GT(extensions.size(), 50u);
+    TempDir temporaries;
+    const std::string temporaryFolder = temporaries.File("");
+    unit_support::ChildGuard guard;
+    guard.seconds = 30;
+    for (const std::string& ext : extensions) {
+        SCOPED_TRACE(ext);
+        std::string name = "out." + ext;
+        std::string said = unit_support::ReadInChild(
+            [&] {
+                setenv("MAGICK_TEMPORARY_PATH", temporaryFolder.c_str(), 1);
+                testing::internal::CaptureStderr();
+                bool saved = SaveColorImage(name.c_str(), kPic.data(), 2, 1);
+                std::string err = testing::internal::GetCapturedStderr();
+                std::string result = saved ? "saved" : err.empty() ? "refused silently" : "refused with a line";
+                if (saved) {
+                    testing::internal::CaptureStderr();
+                    Colours(name.c_str());
+                    testing::internal::GetCapturedStderr();
+                }
+                size_t left = FolderNames(temporaryFolder).size();
+                return result + (left ? ", " + std::to_string(left) + " temporary files left" : "");
+            },
+            guard);
+        EXPECT_TRUE(said == "saved" || said == "refused with a line") << said;
+        RemoveAll();
+        std::system(("rm -rf '" + temporaryFolder + "'/*").c_str());
+    }
+}
+
 TEST_F(NamesArePaths, TheBytesNotTheNameSayWhatAPictureIs) {
     ASSERT_TRUE(SaveColorImage("real.png", kOther.data(), 3, 1));
     ASSERT_EQ(std::rename("real.png", "looks.bmp"), 0);
