@@ -52,10 +52,19 @@ void WriteToName(const char* file, const char* bytes, size_t length) {
     WriteAndClose(out, file, bytes, length);
 }
 
-// A regular file rewritten through a descriptor already open on it.
+// A regular file rewritten through a descriptor already open on it (at its
+// start). The room is reserved first, so that a full disk or a file-size
+// limit fails the save before a byte of the old picture changes; the file is
+// cut to the new length once the bytes are written.
 void WriteOver(Descriptor& out, const char* file, const char* bytes, size_t length) {
-    if (ftruncate(out.fd, 0) != 0) throw FileFailure("write", file, errno);
-    WriteAndClose(out, file, bytes, length);
+    // A file system that cannot reserve room is written all the same.
+    if (length > 0 && fallocate(out.fd, 0, 0, off_t(length)) != 0 && errno != EOPNOTSUPP && errno != ENOSYS)
+        throw FileFailure("write", file, errno);
+    if (int error = WriteAll(out.fd, bytes, length)) throw FileFailure("write", file, error);
+    if (ftruncate(out.fd, off_t(length)) != 0) throw FileFailure("write", file, errno);
+    int fd = out.fd;
+    out.fd = -1;
+    if (close(fd) != 0) throw FileFailure("write", file, errno);
 }
 
 // A path's folder and its last part ("." for a name without a folder).

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <limits.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -220,5 +221,34 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"leftover_of_a_killed_save", false, false, OwnFile, "f.png.tmp",
                   "saved; the new picture; a new file; owner mine; mode 0600; folder: f.png f.png.tmpPID"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Written in place, the file gets its room before a byte of it changes: past a
+// file-size limit (or on a full disk) the old picture stays whole.
+TEST(SaveInPlace, PastAFileSizeLimitTheOldPictureStaysWhole) {
+    TempDir dir;
+    std::string file = FileWithAnotherLink(dir.File(""));
+    ASSERT_FALSE(file.empty());
+    std::vector<Color> big(64 * 64);
+    unsigned noise = 12345;  // pixels no encoder can pack into 1 KB
+    for (Color& c : big) {
+        noise = noise * 1103515245u + 12345u;
+        c = Color(noise >> 24, (noise >> 16) & 255, (noise >> 8) & 255);
+    }
+    unit_support::ChildGuard guard;
+    guard.seconds = 30;
+    std::string said = unit_support::ReadInChild(
+        [&] {
+            rlimit limit = {1024, 1024};  // room for the old picture and the line, not for the new one
+            setrlimit(RLIMIT_FSIZE, &limit);
+            testing::internal::CaptureStderr();
+            bool ok = SaveColorImage(file.c_str(), big.data(), 64, 64);
+            std::string err = testing::internal::GetCapturedStderr();
+            return ok ? std::string("saved") : err;
+        },
+        guard);
+    EXPECT_EQ(said, "Caught exception: unable to write image `" + file + "': File too large\n");
+    EXPECT_EQ(Colours(file), "the old picture");
+    EXPECT_EQ(Colours(dir.File("g.png")), "the old picture");
+}
 
 }  // namespace
