@@ -5,32 +5,26 @@ in between. A loop that only draws what already stands while it polls for a
 key keeps its processor share under 1%."""
 import time
 
+from sleep_pacing import as_asked, first_as_asked
 from vantor_e2e import XSession, build_dir, lowest_cpu_share, main_guard
 
 PROBE = build_dir() + "/win/probes/probe_pacing"
 PASSES = 200
 
 
-def as_asked(median, p95):
-    # Paced as an idle program, the sleeps would be 15, 0, 0, 15...: median 0, p95 15.
-    return 4.5 <= median <= 8 and p95 <= 12
-
-
 def paced(prog, order):
-    """(median, p95) of the sleeps in ms: the first of up to five runs that
-    sleeps as asked, else the last (a busy machine may slow one run down)."""
+    """(median, p95) of the sleeps of the loop in that order, in ms."""
     answers = lambda: [l for l in prog.stdout().splitlines() if l.startswith("pace %s " % order)]
-    for attempt in range(5):
+
+    def run_once():
+        before = len(answers())
         prog.send("pace %s %d\n" % (order, PASSES))
         deadline = time.time() + 60
-        while len(answers()) <= attempt:
+        while len(answers()) <= before:
             assert time.time() < deadline and prog.running(), "no answer to pace %s" % order
             time.sleep(0.05)
-        line = answers()[-1]
-        median, p95 = (float(f.split("=")[1]) for f in line.split()[2:])
-        if as_asked(median, p95):
-            break
-    return median, p95
+        return answers()[-1]
+    return first_as_asked(run_once)
 
 
 def test():

@@ -5,28 +5,19 @@ pixels does, so every sleep lasts what was asked instead of coming in bursts
 (a whole polling period, then none)."""
 from vantor_e2e import XSession, main_guard
 from probe3d import PAGE, Probe
+from sleep_pacing import as_asked, first_as_asked
 
 MID = PAGE // 2
 RED = (255, 0, 0)
 PASSES = 120
 
 
-def as_asked(median, p95):
-    # Paced as an idle program, the sleeps would be 15, 0, 0, 15...: median 0, p95 15.
-    return 4.5 <= median <= 8 and p95 <= 12
-
-
 def paced(p, what, order):
-    """(median, p95) of the sleeps, in ms: the first run of up to five that
-    sleeps as asked, else the last. On a busy machine one run may be slowed
-    down by others."""
-    for _ in range(5):
+    """(median, p95) of the sleeps of the loop changing `what`, in ms."""
+    def run_once():
         p.do("pace %s m %d %s" % (what, PASSES, order), timeout=60)
-        line = [l for l in p.prog.stdout().splitlines() if l.startswith("pace %s " % what)][-1]
-        median, p95 = (float(f.split("=")[1]) for f in line.split()[2:])
-        if as_asked(median, p95):
-            break
-    return median, p95
+        return [l for l in p.prog.stdout().splitlines() if l.startswith("pace %s " % what)][-1]
+    return first_as_asked(run_once)
 
 
 def test():
