@@ -13,9 +13,19 @@ ROOT = os.environ.get("VANTOR_SOURCE_DIR", os.path.join(os.path.dirname(__file__
 BASICS = ["bash", "dirname", "id", "grep", "cat", "basename", "sort", "tr", "nproc"]
 
 
+# The scratch folders made here, removed when the checks end.
+SCRATCH = []
+
+
+def scratch_folder(prefix):
+    folder = tempfile.mkdtemp(prefix=prefix)
+    SCRATCH.append(folder)
+    return folder
+
+
 def fake_bin(scripts):
     """A folder for PATH with the basic commands and the given fake ones."""
-    folder = tempfile.mkdtemp(prefix="vantor-setup-")
+    folder = scratch_folder("vantor-setup-")
     for name in BASICS:
         real = shutil.which(name)
         if real:
@@ -63,7 +73,7 @@ def main():
     for script in (["./test.sh"], ["./run.sh"], ["./run.sh", "metro1"]):
         ok &= check(f"no dpkg, apt or sudo: {' '.join(script)}", run(script, bare))
 
-    apt_log = os.path.join(tempfile.mkdtemp(prefix="vantor-apt-"), "apt-called")
+    apt_log = os.path.join(scratch_folder("vantor-apt-"), "apt-called")
     user = fake_bin({"id": 'echo 1000', "dpkg-query": NOT_INSTALLED, "apt-get": f'touch {apt_log}'})
     for script in (["./test.sh"], ["./run.sh", "launcher"]):
         ok &= check(f"a user without sudo: {' '.join(script)}", run(script, user), apt_log)
@@ -80,4 +90,9 @@ def main():
     return 0 if ok else 1
 
 
-sys.exit(main())
+try:
+    status = main()
+finally:
+    for scratch in SCRATCH:
+        shutil.rmtree(scratch, ignore_errors=True)
+sys.exit(status)
