@@ -33,13 +33,18 @@ int WriteAll(int fd, const char* p, size_t left) {
     return 0;
 }
 
-// Writes all the bytes and closes the file: a failure of either (a full disk
-// may show only at the close) fails the save.
-void WriteAndClose(Descriptor& out, const char* file, const char* bytes, size_t length) {
-    if (int error = WriteAll(out.fd, bytes, length)) throw FileFailure("write", file, error);
+// Closes a file just written: a full disk may show only at the close, which
+// then fails the save.
+void CloseWritten(Descriptor& out, const char* file) {
     int fd = out.fd;
     out.fd = -1;
     if (close(fd) != 0) throw FileFailure("write", file, errno);
+}
+
+// Writes all the bytes and closes the file: a failure of either fails the save.
+void WriteAndClose(Descriptor& out, const char* file, const char* bytes, size_t length) {
+    if (int error = WriteAll(out.fd, bytes, length)) throw FileFailure("write", file, error);
+    CloseWritten(out, file);
 }
 
 // A file that is not a regular one (a named pipe, a device, a folder) is
@@ -62,9 +67,7 @@ void WriteOver(Descriptor& out, const char* file, const char* bytes, size_t leng
         throw FileFailure("write", file, errno);
     if (int error = WriteAll(out.fd, bytes, length)) throw FileFailure("write", file, error);
     if (ftruncate(out.fd, off_t(length)) != 0) throw FileFailure("write", file, errno);
-    int fd = out.fd;
-    out.fd = -1;
-    if (close(fd) != 0) throw FileFailure("write", file, errno);
+    CloseWritten(out, file);
 }
 
 // A path's folder and its last part ("." for a name without a folder).

@@ -398,12 +398,12 @@ void ReadChecked(Magick::Image& image, const Magick::Blob& bytes, const std::str
 Bytes ReadInterleaved(const char* file, const char* map, size_t channels, int& w, int& h) {
     if (!file) throw Refusal("no file name given");
     EnsureMagick();
-    CallTemporaryFolder temporaries;
     Magick::Blob bytes = ReadFileBytes(file);
     Header hd = ReadHeader(bytes);
     if (hd.w >= 0 && hd.h >= 0 && Oversized(hd.w, hd.h)) throw Refusal(TooLarge(hd.w, hd.h));
     std::string format = FormatToRead(bytes, file);
 
+    CallTemporaryFolder temporaries;  // from here on the image library is asked
     Magick::Image image;
     ReadChecked(image, bytes, format, hd, true);
     long cols = static_cast<long>(image.columns()), rows = static_cast<long>(image.rows());
