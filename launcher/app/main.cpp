@@ -66,7 +66,9 @@ void RunPageMenu(PageTable& pages, const std::string& startName, const std::stri
     WindowScreen screen;
     PageBrowser browser(
         pages, screen,
-        [&](const std::string& word) { RunCommandWord(word, folder, std::cout, RunThroughShell); },
+        [&](const std::string& word) {
+            RunCommandWord(word, folder, std::cout, std::cerr, FileIsThere, RunThroughShell);
+        },
         std::cerr);
     PageSize size = browser.Open(startName);
     OpenWindow(size.width, size.height, "Info Kavo 2003/2004", Window2D, 10, 10);

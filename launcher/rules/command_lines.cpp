@@ -19,13 +19,24 @@ std::string SingleQuoted(const std::string& text) {
 
 }  // namespace
 
-std::string CommandLineFor(const std::string& folder, const std::string& word) {
-    if (folder.empty()) return SingleQuoted("./" + word);
-    return SingleQuoted(folder.back() == '/' ? folder + word : folder + "/" + word);
+std::string WordPath(const std::string& folder, const std::string& word) {
+    if (folder.empty()) return "./" + word;
+    return folder.back() == '/' ? folder + word : folder + "/" + word;
 }
 
-void RunCommandWord(const std::string& word, const std::string& folder, std::ostream& out, const Shell& shell) {
+std::string CommandLineFor(const std::string& folder, const std::string& word) {
+    return SingleQuoted(WordPath(folder, word));
+}
+
+void RunCommandWord(const std::string& word, const std::string& folder, std::ostream& out, std::ostream& err,
+                    const WordIsThere& there, const Shell& shell) {
     out << kRule << '\n' << "Lancement de " << word << '\n' << kRule << std::endl;
-    shell(CommandLineFor(folder, word));
+    // The interpreter would only say "not found" in its own words, with the
+    // whole path: the launcher says which of its words is missing, and where.
+    if (there(WordPath(folder, word)))
+        shell(CommandLineFor(folder, word));
+    else
+        err << "launcher: found no command word " << word << " in " << (folder.empty() ? "." : folder)
+            << "; nothing is started" << std::endl;
     out << kRule << '\n' << "Arret de " << word << '\n' << kRule << std::endl;
 }

@@ -15,7 +15,16 @@ using Shell = std::function<void(const std::string& commandLine)>;
 // directory.
 std::string CommandLineFor(const std::string& folder, const std::string& word);
 
+// Whether a file is there at that path (a link counts as what it leads to).
+using WordIsThere = std::function<bool(const std::string& path)>;
+
+// The path of the command word of that name in folder (the working directory
+// for an empty folder).
+std::string WordPath(const std::string& folder, const std::string& word);
+
 // Prints the opening lines, runs word from folder, prints the closing lines.
 // The lines are flushed before the command starts, so its own output comes
-// after them.
-void RunCommandWord(const std::string& word, const std::string& folder, std::ostream& out, const Shell& shell);
+// after them. A word that is not in the folder is not handed to the
+// interpreter: one line on err names it instead.
+void RunCommandWord(const std::string& word, const std::string& folder, std::ostream& out, std::ostream& err,
+                    const WordIsThere& there, const Shell& shell);

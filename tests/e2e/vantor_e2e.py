@@ -16,6 +16,7 @@ Usage in a test script:
 Everything is bounded in time and every process started is killed on exit.
 """
 
+import ctypes
 import os
 import re
 import signal
@@ -81,8 +82,20 @@ def ink(shot, origin, left, top, width, height, colour=BLACK):
     return shot.count(origin[0] + left, origin[1] + top, width, height, colour)
 
 
+_libc = ctypes.CDLL(None, use_errno=True)
+
+
 def cpu_seconds(pid):
-    """User and system time of a process so far, all its threads included."""
+    """User and system time of a process so far, all its threads included.
+    Read from the process's processor-time clock, which counts nanoseconds:
+    /proc's counts are 10 ms clock ticks, so coarse that three of them over a
+    3 s sample already make 1%."""
+    clock = ctypes.c_int()
+    if _libc.clock_getcpuclockid(pid, ctypes.byref(clock)) == 0:
+        try:
+            return time.clock_gettime(clock.value)
+        except OSError:
+            pass
     with open("/proc/%d/stat" % pid) as f:
         fields = f.read().rsplit(")", 1)[1].split()
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")

@@ -2,8 +2,8 @@
 runs from that folder, which holds neither the pictures nor the command words:
 it says so in one line that names the folder, instead of a line per picture,
 and goes on as with missing pictures: plain pages whose areas still tint and
-lead on, entries whose command the interpreter reports missing, and QUIT
-ending it with exit code 0."""
+lead on, entries that name their missing command word in a line of the
+launcher's own and start nothing, and QUIT ending it with exit code 0."""
 import os
 import re
 import shutil
@@ -59,12 +59,12 @@ def run_alone(x, folder, cwd):
     x.wait_until(at(entry(0), TINTED), what="entry tinted on p1")
     click(entry(0))
     prog.wait_output(r"Lancement de Prog-1-0\n=+\n=+\nArret de Prog-1-0\n", timeout=10)
-    prog.wait_output(re.escape(os.path.realpath(folder) + "/Prog-1-0: not found"), stream="stderr", timeout=5)
+    missing = "launcher: found no command word Prog-1-0 in %s; nothing is started\n" % os.path.realpath(folder)
+    prog.wait_output(re.escape(missing), stream="stderr", timeout=5)
     click(BACK)
     click(QUIT)
     assert prog.wait_exit(timeout=10) == 0
-    assert "unable to open" not in prog.stderr() and prog.stderr().startswith(line), prog.stderr()
-    assert prog.stderr().count("\n") == 2, prog.stderr()
+    assert prog.stderr() == line + missing, prog.stderr()
 
 
 def test():

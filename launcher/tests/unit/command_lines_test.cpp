@@ -16,12 +16,18 @@
 #include "guarded_child.h"
 
 TEST(CommandLines, OpeningLinesComeBeforeTheRunAndClosingLinesAfter) {
-    std::ostringstream out;
-    std::string seenWhenRunning, ranLine;
-    RunCommandWord("Prog-4-2", "/opt/bundle", out, [&](const std::string& line) {
+    std::ostringstream out, err;
+    std::string seenWhenRunning, ranLine, lookedAt;
+    auto there = [&](const std::string& path) {
+        lookedAt = path;
+        return true;
+    };
+    RunCommandWord("Prog-4-2", "/opt/bundle", out, err, there, [&](const std::string& line) {
         ranLine = line;
         seenWhenRunning = out.str();
     });
+    EXPECT_EQ(lookedAt, "/opt/bundle/Prog-4-2");
+    EXPECT_EQ(err.str(), "");
     const std::string rule = std::string(35, '=') + "\n";
     EXPECT_EQ(ranLine, "'/opt/bundle/Prog-4-2'");
     EXPECT_EQ(seenWhenRunning, rule + "Lancement de Prog-4-2\n" + rule);
@@ -38,6 +44,29 @@ TEST(CommandLines, TheWordsPathInItsFolder) {
         {"/a:b/it's", "'/a:b/it'\\''s/Prog-1-0'"},
     };
     for (const auto& c : cases) EXPECT_EQ(CommandLineFor(c.folder, "Prog-1-0"), c.line) << c.folder;
+}
+
+// A word missing from its folder never reaches the interpreter, whose only
+// words would be "not found" and the path: the launcher names the word and
+// the folder in one line of its own, between the usual opening and closing lines.
+TEST(CommandLines, AMissingWordIsNamedAndNothingRuns) {
+    const struct {
+        std::string folder, line;
+    } cases[] = {
+        {"/opt/bundle", "launcher: found no command word Prog-5-0 in /opt/bundle; nothing is started\n"},
+        {"/a:b/it's", "launcher: found no command word Prog-5-0 in /a:b/it's; nothing is started\n"},
+        {"", "launcher: found no command word Prog-5-0 in .; nothing is started\n"},
+    };
+    const std::string rule = std::string(35, '=') + "\n";
+    for (const auto& c : cases) {
+        std::ostringstream out, err;
+        bool ran = false;
+        RunCommandWord("Prog-5-0", c.folder, out, err, [](const std::string&) { return false; },
+                       [&](const std::string&) { ran = true; });
+        EXPECT_FALSE(ran) << c.folder;
+        EXPECT_EQ(err.str(), c.line);
+        EXPECT_EQ(out.str(), rule + "Lancement de Prog-5-0\n" + rule + rule + "Arret de Prog-5-0\n" + rule);
+    }
 }
 
 namespace {
