@@ -155,15 +155,21 @@ size_t PixelCount(int w, int h) {
     return static_cast<size_t>(w) * static_cast<size_t>(h);
 }
 
-std::string TooLarge(long w, long h) {
-    return "the picture is too large: " + std::to_string(w) + " x " + std::to_string(h) + " pixels (" + Limits() + ")";
+std::string TooLarge(const std::string& w, const std::string& h) {
+    return "the picture is too large: " + w + " x " + h + " pixels (" + Limits() + ")";
 }
+
+std::string TooLarge(long w, long h) { return TooLarge(std::to_string(w), std::to_string(h)); }
 
 // What a file's first bytes say of it: whether they begin a picture format
 // the bundle uses, and the size its header declares (-1 when unknown).
 struct Header {
     bool known = false;
     long w = -1, h = -1;
+    // The size as the file writes it, where its digits are the size (a PPM's):
+    // a number too long for w or h is still named as the file states it.
+    std::string wText, hText;
+    std::string TooLargeLine() const { return wText.empty() ? TooLarge(w, h) : TooLarge(wText, hText); }
 };
 
 long Le16(const unsigned char* p) { return p[0] | (p[1] << 8); }
@@ -189,8 +195,11 @@ Header ReadHeader(const Magick::Blob& bytes) {
         else if (n >= 22 && Le32(p + 14) == 12) hd.w = Le16(p + 18), hd.h = Le16(p + 20);
     } else if (n >= 3 && p[0] == 'P' && p[1] >= '1' && p[1] <= '6' && std::isspace(p[2])) {
         hd.known = true;
-        // Width and height: the first two numbers, '#' starting a comment.
+        // Width and height: the first two numbers, '#' starting a comment. A
+        // number's every digit belongs to it; its value stops growing at 2^40,
+        // far past any bound, and its text keeps what the file says.
         long v[2] = {-1, -1};
+        std::string text[2];
         size_t i = 2;
         for (int k = 0; k < 2 && i < n; ++k) {
             while (i < n && (std::isspace(p[i]) || p[i] == '#')) {
@@ -201,10 +210,13 @@ Header ReadHeader(const Magick::Blob& bytes) {
             }
             if (i >= n || !std::isdigit(p[i])) break;
             long x = 0;
-            while (i < n && std::isdigit(p[i]) && x < (1L << 40)) x = 10 * x + (p[i++] - '0');
+            for (; i < n && std::isdigit(p[i]); ++i) {
+                if (x < (1L << 40)) x = 10 * x + (p[i] - '0');
+                if (text[k].size() < 64) text[k] += char(p[i]);
+            }
             v[k] = x;
         }
-        if (v[1] >= 0) hd.w = v[0], hd.h = v[1];
+        if (v[1] >= 0) hd.w = v[0], hd.h = v[1], hd.wText = text[0], hd.hText = text[1];
     } else if (n >= 3 && p[0] == 0xFF && p[1] == 0xD8 && p[2] == 0xFF) {
         hd.known = true;
         // The first start-of-frame segment holds the size.
@@ -400,7 +412,7 @@ Bytes ReadInterleaved(const char* file, const char* map, size_t channels, int& w
     EnsureMagick();
     Magick::Blob bytes = ReadFileBytes(file);
     Header hd = ReadHeader(bytes);
-    if (hd.w >= 0 && hd.h >= 0 && Oversized(hd.w, hd.h)) throw Refusal(TooLarge(hd.w, hd.h));
+    if (hd.w >= 0 && hd.h >= 0 && Oversized(hd.w, hd.h)) throw Refusal(hd.TooLargeLine());
     std::string format = FormatToRead(bytes, file);
 
     CallTemporaryFolder temporaries;  // from here on the image library is asked

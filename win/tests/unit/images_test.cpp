@@ -964,6 +964,10 @@ TEST(SizeLimit, PicturesBeyond16000OnASideAreRefusedWithTheLimitNamed) {
         {"wider.ppm", PpmOfSize(16384, 2), "16384 x 2"},
         {"tall.ppm", PpmOfSize(2, 16384), "2 x 16384"},
         {"wide.tga", TgaOfSize(16001, 2), "16001 x 2"},
+        // Sizes too long for any number a machine holds are named as the file writes them.
+        {"long_width.ppm", "P6\n99999999999999999999999 1\n255\n", "99999999999999999999999 x 1"},
+        {"long_height.ppm", "P6\n1 # a comment\n123456789012345678901234567890\n255\n",
+         "1 x 123456789012345678901234567890"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
