@@ -13,8 +13,16 @@
 //     }
 //
 // Errors do not stop your program: a call used at the wrong moment prints a line
-// starting with "Vantor Error: " on the error stream and does nothing. Three
-// mistakes do stop it, with a line starting with "Vantor Fatal: " (or, for the
+// starting with "Vantor Error: " on the error stream and does nothing. A few
+// calls say or do a little more, each told beside the call itself:
+//   - a picture save that fails prints "Caught exception: " and the reason
+//     (a load that fails prints a "Vantor Error: cannot load the picture" line);
+//   - AdjustNoRefreshDepth below 0 prints "Cannot NoRefreshPop : Empty Stack";
+//   - SetActiveWindow with a page that does not exist prints its error line
+//     and still makes the window current;
+//   - GetMouse, Click and GetKey on a 3D page print their line and return -1;
+//   - a window size outside 1..8192 is brought within it, without a line.
+// Three mistakes do stop it, with a line starting with "Vantor Fatal: " (or, for the
 // page count, "Bad windows number") and exit code 1: opening a window with no
 // display to show it on, OpenTabbedWindow with 0 pages or fewer, and a Mesh
 // built with GivenNormals and no normals. Closing a window with its close box

@@ -60,6 +60,9 @@ inline void FillCircle(int x, int y, int r, const Color& col, bool xorMode = fal
 // The pairs can be nested.
 void NoRefreshBegin();
 void NoRefreshEnd();
+// Adds delta to a counter of its own and returns it; 0 sets it back to 0. A
+// delta that would take it below 0 leaves it as it is and prints
+// "Cannot NoRefreshPop : Empty Stack" (a line without "Vantor Error: ").
 int AdjustNoRefreshDepth(int delta);
 inline void NoRefreshPush() { NoRefreshBegin(); }
 inline void NoRefreshPop() {

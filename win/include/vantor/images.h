@@ -12,11 +12,15 @@
 // the program.
 // Loaders allocate the arrays with new[]; free them with delete[]. Every call
 // returns false, after printing why, when it fails; the arrays are then null.
+// A load prints "Vantor Error: cannot load the picture "FILE": " and the
+// reason; a save prints "Caught exception: " and the reason.
 //
 // Size bound: a picture has at most 16000 pixels on a side and 8388608
 // (8 Mi, 4096 x 2048 say) in all. A bigger one is refused before it is read
 // or written, and the line names the bound: "... the picture is too large:
-// W x H pixels (at most 16000 on a side and 8388608 in all)". Within it the
+// W x H pixels (at most 16000 on a side and 8388608 in all)" for a load,
+// "Caught exception: image size too large: W x H pixels (at most 16000 on a
+// side and 8388608 in all)" for a save. Within it the
 // image library keeps every picture in memory, so a load or a save needs no
 // room in the temporary folder (but for the few formats it reads and writes
 // through a file there, such as SVG and EXR: such files go to a folder of the

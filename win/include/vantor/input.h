@@ -4,10 +4,13 @@
 
 // Waits for a mouse button pressed in the current window's active page.
 // Returns the button (1 left, 2 middle, 3 right) and sets x, y. Every other
-// event that arrives meanwhile is thrown away.
+// event that arrives meanwhile is thrown away. Without a current window it
+// prints its error line and returns 0. On a Window3D page it returns -1 at
+// once, with "Vantor Error: Can't get mouse from this type of window" (a
+// Window3DManual page is clicked like a 2D one).
 int GetMouse(int& x, int& y);
 
-// Same as GetMouse without the position.
+// Same as GetMouse without the position (and the same 0 and -1).
 int Click();
 
 // Waits for a mouse button pressed in any window; also tells which window and page.
@@ -23,6 +26,9 @@ int AnyClick();
 // code. One press of a key that types a character queues two key presses: the
 // key's code (a letter's upper-case code), then the character typed. Pressing
 // a queues 65, then 97; GetKey returns 65, and the next GetKey 97.
+// Without a current window it prints its error line and returns 0; on a
+// Window3D page it returns -1 at once, with "Vantor Error: Can't get key from
+// this type of window".
 int GetKey();
 
 // Waits for a key pressed in any window.

@@ -7,6 +7,8 @@
 // frame on the screen (-1, -1: where the desktop likes). Returns null after
 // TerminateVantor, and for a type other than Window2D, Window3D and
 // Window3DManual (with a "Vantor Error: Bad window type" line).
+// w and h are taken within 1..8192, without a line: OpenWindow(0, 100) opens
+// a window 1 pixel wide, OpenWindow(-50, 100) as well.
 Window OpenWindow(int w, int h, const char* title = nullptr, WindowType type = Window2D,
                   int x = -1, int y = -1);
 
@@ -19,6 +21,8 @@ Window OpenTabbedWindow(int w, int h, const char* title, int nSub, const WindowT
                         const char* const* names, int x = -1, int y = -1);
 
 // Makes w the current window, with page subWin active: drawing and GetMouse use it.
+// A page that w does not have prints "Vantor Error: Bad SubWindow ID"; w still
+// becomes the current window, with the page that was active in it before.
 void SetActiveWindow(Window w, int subWin = 0);
 
 // Brings w to the front with page subWin shown. The current window does not change.
