@@ -1,6 +1,10 @@
-// metro4: the cheapest route through the Paris metro between two clicked
-// stations, each change of line costing 4, with the line to take on every hop,
-// a report on the console and an itinerary beside the map.
+// metro4: a route through the Paris metro between two clicked stations, with
+// the line to take on every hop, a report on the console and an itinerary
+// beside the map. Each link costs 1 and each change of line 4. The search
+// keeps one cost per station and judges a change of line from the station it
+// reached it by, so the route it proposes is not always the cheapest: from
+// Porte de Pantin to Creteil - Prefecture it proposes 38, where line 5 to
+// Bastille and line 8 on, with one change, costs 32.
 #include <Vantor.h>
 
 #include <iostream>

@@ -1,4 +1,7 @@
-// The cheapest route and the line to ride on each of its hops.
+// The route the search proposes and the line to ride on each of its hops. The
+// search keeps one cost per station, a change of line judged from the station
+// it came from: a route with fewer changes through a dearer station can be
+// cheaper than the one proposed.
 #pragma once
 #include <string>
 #include <vector>

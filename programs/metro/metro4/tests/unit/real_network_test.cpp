@@ -74,3 +74,14 @@ TEST(Metro4ParisNetwork, SampledRoutesFollowLinksAndCostLinksPlusChanges) {
                                                                  << p.stations[arr].nom << " " << r.cost;
         }
 }
+
+// The search keeps one cost per station and judges a change of line from the
+// station it came from, so it proposes 38 from Porte de Pantin to Creteil -
+// Prefecture, where line 5 to Bastille (12 links) then line 8 (16 links, one
+// change) costs 32. The route proposed is the program's: it must not change.
+TEST(Metro4ParisNetwork, TheSearchProposesARouteNotAlwaysTheCheapest) {
+    const Paris& p = Net();
+    Route r = BuildRoute(p.Index("Porte de Pantin"), p.Index("Creteil - Prefecture"), p.stations, p.cells);
+    ASSERT_TRUE(r.found);
+    EXPECT_EQ(r.cost, 38);
+}
