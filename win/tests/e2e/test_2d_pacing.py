@@ -2,14 +2,17 @@
 its look at the queue: a FillRect in a new colour, GetEvent(0), SleepMs(5)
 sleeps 5 ms at every pass, not a whole polling period now and then and nothing
 in between. A loop that only draws what already stands while it polls for a
-key keeps its processor share under 1%."""
+key keeps its processor share under 1% (2% in a sanitized build, whose code
+runs about twice as slowly). The share is read from the process's
+processor-time clock, in nanoseconds."""
 import time
 
 from sleep_pacing import as_asked, first_as_asked
-from vantor_e2e import XSession, build_dir, lowest_cpu_share, main_guard
+from vantor_e2e import XSession, build_dir, lowest_cpu_share, main_guard, sanitized_build
 
 PROBE = build_dir() + "/win/probes/probe_pacing"
 PASSES = 200
+SHARE = 0.01 * (2 if sanitized_build() else 1)
 
 
 def paced(prog, order):
@@ -39,9 +42,9 @@ def test():
         assert not slow, slow
 
         prog.send("idle 12\n")
-        share = lowest_cpu_share(prog.proc.pid, seconds=3.0, tries=3, enough=0.01)
+        share = lowest_cpu_share(prog.proc.pid, seconds=3.0, tries=3, enough=SHARE)
         print("polling for a key: %.2f%% of a processor" % (100 * share))
-        assert share < 0.01, share
+        assert share < SHARE, share
         prog.wait_output("idle done", timeout=30)
         prog.send("quit\n")
         assert prog.wait_exit(10) == 0
