@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <sys/random.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -57,11 +58,22 @@ void WriteToName(const char* file, const char* bytes, size_t length) {
     WriteAndClose(out, file, bytes, length);
 }
 
+// Whether `length` bytes may be written from a file's start under the
+// process's file-size limit. The limit stops a write at the offset it names
+// whatever the file's length, so a file longer than the new content, whose
+// room is already there, would otherwise be left half new and half old.
+bool WithinFileSizeLimit(size_t length) {
+    rlimit limit;
+    return getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY || length <= limit.rlim_cur;
+}
+
 // A regular file rewritten through a descriptor already open on it (at its
-// start). The room is reserved first, so that a full disk or a file-size
-// limit fails the save before a byte of the old picture changes; the file is
-// cut to the new length once the bytes are written.
+// start). The room is reserved first, and the length checked against the
+// file-size limit, so that a full disk or the limit fails the save before a
+// byte of the old picture changes; the file is cut to the new length once the
+// bytes are written.
 void WriteOver(Descriptor& out, const char* file, const char* bytes, size_t length) {
+    if (!WithinFileSizeLimit(length)) throw FileFailure("write", file, EFBIG);
     // A file system that cannot reserve room is written all the same.
     if (length > 0 && fallocate(out.fd, 0, 0, off_t(length)) != 0 && errno != EOPNOTSUPP && errno != ENOSYS)
         throw FileFailure("write", file, errno);

@@ -33,6 +33,8 @@ struct Descriptor {
 // Where a new file could not stand for the old one, the old file is written in
 // place, as editors do: the folder does not let a file be made or renamed
 // there, the file has other hard links, or the new file cannot be given the
-// old one's owner and group. A name that is not a regular file (a named pipe,
-// a device) is written in place too. A replaced file keeps its permissions.
+// old one's owner and group. Such a write starts only once the room is there
+// and the file-size limit allows the whole length, so that it too fails with
+// the old file whole. A name that is not a regular file (a named pipe, a
+// device) is written in place too. A replaced file keeps its permissions.
 void WriteFileBytes(const char* file, const void* bytes, size_t length);

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ using namespace picture_test;
 const std::vector<Color> kOld = {Red, Green, Blue}, kNew = {Yellow, Cyan, Magenta, Black, White, Red};
 const int kNewW = 3, kNewH = 2;
 const uid_t kOtherUser = 65534;
+// Bytes the saving process may write to a file, where a row sets a limit: less
+// than the new picture (174 bytes), more than the line that reports the failure.
+const rlim_t kFileSizeLimit = 128;
 
 std::string Colours(const std::string& file) {
     Color* rgb = nullptr;
@@ -86,6 +90,7 @@ struct PlaceCase {
     std::string (*make)(const std::string& dir);  // makes the file and its folder; returns the file's name
     const char* leftover;  // a file made by the saving process first, its number after this name
     const char* outcome;   // FILE stands for the file's name
+    rlim_t fileSizeLimit = 0;  // bytes the saving process may write to a file; 0 for no limit
 };
 void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
 
@@ -100,6 +105,9 @@ TEST_P(SavePlaces, ThePictureIsSavedWhereverTheFileMayBeWritten) {
     ASSERT_FALSE(file.empty());
     struct stat before = {};
     bool existed = lstat(file.c_str(), &before) == 0;
+    struct stat named = {};
+    bool regular = stat(file.c_str(), &named) == 0 && S_ISREG(named.st_mode);
+    std::string oldBytes = regular ? ReadFile(file) : "";
 
     unit_support::ChildGuard guard;
     guard.seconds = 30;
@@ -107,6 +115,10 @@ TEST_P(SavePlaces, ThePictureIsSavedWhereverTheFileMayBeWritten) {
     std::string said = unit_support::ReadInChild(
         [&] {
             umask(022);
+            if (c.fileSizeLimit) {
+                rlimit limit = {c.fileSizeLimit, c.fileSizeLimit};
+                if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return std::string("no file-size limit");
+            }
             if (c.leftover) {
                 std::string name = FolderOf(file) + "/" + c.leftover + std::to_string(getpid());
                 WriteFile(name, "left by a save that was killed");
@@ -128,6 +140,10 @@ TEST_P(SavePlaces, ThePictureIsSavedWhereverTheFileMayBeWritten) {
     std::string expected = c.outcome;
     for (size_t at; (at = expected.find("FILE")) != std::string::npos;) expected.replace(at, 4, file);
     EXPECT_EQ(outcome, expected);
+    // The old picture is the old file, byte for byte, and so through its other names.
+    if (regular && expected.find("the old picture") != std::string::npos) {
+        EXPECT_TRUE(ReadFile(file) == oldBytes) << "the old file changed";
+    }
     // The earlier save's file is not this save's to remove or write.
     for (const std::string& name : FolderNames(FolderOf(file))) {
         if (c.leftover && name.rfind(c.leftover, 0) == 0) {
@@ -147,6 +163,22 @@ std::string OthersFileInAStickyFolder(const std::string& dir) {
     std::string file = Folder(dir + "sticky", 01777) + "/f.png";
     MakeOld(file, 0666, 0, 0);
     return file;
+}
+// A file of the old picture longer than the new one: bytes a reader skips
+// follow the picture, as they may follow one saved by another program.
+void MakeLongOld(const std::string& file, mode_t mode, uid_t owner = getuid(), gid_t group = getgid()) {
+    MakeOld(file, mode, owner, group);
+    std::ofstream(file, std::ios::binary | std::ios::app) << std::string(1000, '\0');
+}
+std::string LongOthersFileInAStickyFolder(const std::string& dir) {
+    std::string file = Folder(dir + "sticky", 01777) + "/f.png";
+    MakeLongOld(file, 0666, 0, 0);
+    return file;
+}
+std::string LongFileWithAnotherLink(const std::string& dir) {
+    std::string file = dir + "f.png";
+    MakeLongOld(file, 0644);
+    return link(file.c_str(), (dir + "g.png").c_str()) == 0 ? file : "";
 }
 std::string FileWithAnotherLink(const std::string& dir) {
     std::string file = dir + "f.png";
@@ -205,6 +237,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "saved; the new picture; the same file; owner mine; mode 0666; folder: f.png"},
         PlaceCase{"file_with_another_link", false, false, FileWithAnotherLink, nullptr,
                   "saved; the new picture; the same file; owner mine; mode 0644; folder: f.png g.png"},
+        // Written in place, all of it or nothing: past a file-size limit the
+        // old file stays whole, though it is longer than the new picture.
+        PlaceCase{"others_file_in_a_sticky_folder_past_a_size_limit", true, true, LongOthersFileInAStickyFolder,
+                  nullptr,
+                  "failed: Caught exception: unable to write image `FILE': File too large; the old picture; "
+                  "the same file; owner mine; mode 0666; folder: f.png",
+                  kFileSizeLimit},
+        PlaceCase{"file_with_another_link_past_a_size_limit", false, false, LongFileWithAnotherLink, nullptr,
+                  "failed: Caught exception: unable to write image `FILE': File too large; the old picture; "
+                  "the same file; owner mine; mode 0644; folder: f.png g.png",
+                  kFileSizeLimit},
         // Nothing to write in place: the cause and the name are the true ones.
         PlaceCase{"new_file_in_a_locked_folder", true, true, NewFileInALockedFolder, nullptr,
                   "failed: Caught exception: unable to open image `FILE': Permission denied; no picture; folder: "},
