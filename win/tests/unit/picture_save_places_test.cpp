@@ -2,9 +2,11 @@
 // in place where a new file could not take the old one's place (a folder the
 // program may not write in, another user's file in a sticky folder, a file
 // with other hard links, a file whose owner root keeps), whatever the length
-// of its name or path, and past a file left by an earlier save.
+// of its name or path, and past a file left by an earlier save. A link another
+// user left in a sticky folder anyone may write in is never followed.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <limits.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -26,6 +28,9 @@ using namespace picture_test;
 const std::vector<Color> kOld = {Red, Green, Blue}, kNew = {Yellow, Cyan, Magenta, Black, White, Red};
 const int kNewW = 3, kNewH = 2;
 const uid_t kOtherUser = 65534;
+// Neither the saver nor root, who owns the test's folders: the owner of a link
+// planted in a sticky folder.
+const uid_t kThirdUser = 1;
 // Bytes the saving process may write to a file, where a row sets a limit: less
 // than the new picture (174 bytes), more than the line that reports the failure.
 const rlim_t kFileSizeLimit = 128;
@@ -40,6 +45,18 @@ std::string Colours(const std::string& file) {
     std::vector<Color> got(rgb, rgb + size_t(w) * h);
     delete[] rgb;
     return got == kNew ? "the new picture" : got == kOld ? "the old picture" : "another picture";
+}
+
+// What stands at the end of the name: a picture, or what the save might have
+// written through a link to a named pipe or a device.
+std::string WhatIsThere(const std::string& file, int pipeReader) {
+    struct stat st;
+    bool there = stat(file.c_str(), &st) == 0;
+    if (there && S_ISCHR(st.st_mode)) return "a device";
+    if (!there || !S_ISFIFO(st.st_mode)) return Colours(file);
+    char bytes[4096];
+    ssize_t through = read(pipeReader, bytes, sizeof bytes);
+    return "a named pipe, " + std::to_string(through > 0 ? through : 0) + " bytes through it";
 }
 
 std::string FolderOf(const std::string& file) { return file.substr(0, file.rfind('/')); }
@@ -108,6 +125,13 @@ TEST_P(SavePlaces, ThePictureIsSavedWhereverTheFileMayBeWritten) {
     struct stat named = {};
     bool regular = stat(file.c_str(), &named) == 0 && S_ISREG(named.st_mode);
     std::string oldBytes = regular ? ReadFile(file) : "";
+    // A pipe with a reader takes a few hundred bytes at once: a save that
+    // wrote through a link to it would be seen, not block.
+    int pipeReader = -1;
+    if (stat(file.c_str(), &named) == 0 && S_ISFIFO(named.st_mode)) {
+        pipeReader = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        ASSERT_GE(pipeReader, 0);
+    }
 
     unit_support::ChildGuard guard;
     guard.seconds = 30;
@@ -130,7 +154,8 @@ TEST_P(SavePlaces, ThePictureIsSavedWhereverTheFileMayBeWritten) {
         },
         guard);
 
-    std::string outcome = said + "; " + Colours(file);
+    std::string outcome = said + "; " + WhatIsThere(file, pipeReader);
+    if (pipeReader >= 0) close(pipeReader);
     struct stat after = {};
     if (lstat(file.c_str(), &after) == 0) {
         if (existed) outcome += after.st_ino == before.st_ino ? "; the same file" : "; a new file";
@@ -204,6 +229,29 @@ std::string LinkInALockedFolder(const std::string& dir) {
     std::string file = Folder(dir + "locked", 0755) + "/f.png";
     return symlink(named.c_str(), file.c_str()) == 0 ? file : "";
 }
+// A link named f.png in root's sticky folder, to `target` (a name in that
+// folder or a full path), owned by `owner`.
+std::string LinkInAStickyFolder(const std::string& dir, const std::string& target, uid_t owner) {
+    std::string file = Folder(dir + "sticky", 01777) + "/f.png";
+    if (symlink(target.c_str(), file.c_str()) != 0 || lchown(file.c_str(), owner, owner) != 0) return "";
+    return file;
+}
+std::string OthersLinkToAFileInAStickyFolder(const std::string& dir) {
+    MakeOld(Folder(dir + "sticky", 01777) + "/named.png", 0666, 0, 0);
+    return LinkInAStickyFolder(dir, "named.png", kThirdUser);
+}
+std::string OthersLinkToAPipeInAStickyFolder(const std::string& dir) {
+    std::string pipe = Folder(dir + "sticky", 01777) + "/pipe";
+    if (mkfifo(pipe.c_str(), 0666) != 0 || chmod(pipe.c_str(), 0666) != 0) return "";
+    return LinkInAStickyFolder(dir, "pipe", kThirdUser);
+}
+std::string OthersLinkToADeviceInAStickyFolder(const std::string& dir) {
+    return LinkInAStickyFolder(dir, "/dev/null", kThirdUser);
+}
+std::string OwnLinkInAStickyFolder(const std::string& dir) {
+    MakeOld(Folder(dir + "sticky", 01777) + "/named.png", 0666, 0, 0);
+    return LinkInAStickyFolder(dir, "named.png", kOtherUser);
+}
 std::string LongestName(const std::string& dir) {
     std::string file = dir + std::string(NAME_MAX - 4, 'n') + ".png";
     MakeOld(file, 0644);
@@ -248,6 +296,20 @@ INSTANTIATE_TEST_SUITE_P(
                   "failed: Caught exception: unable to write image `FILE': File too large; the old picture; "
                   "the same file; owner mine; mode 0644; folder: f.png g.png",
                   kFileSizeLimit},
+        // Another user's link in a sticky folder anyone may write in is not
+        // followed, whatever it names; the saver's own link is replaced.
+        PlaceCase{"others_link_to_a_file_in_a_sticky_folder", true, true, OthersLinkToAFileInAStickyFolder, nullptr,
+                  "failed: Caught exception: unable to open image `FILE': Permission denied; the old picture; "
+                  "the same file; owner 1:1; mode 0777; folder: f.png named.png"},
+        PlaceCase{"others_link_to_a_pipe_in_a_sticky_folder", true, true, OthersLinkToAPipeInAStickyFolder, nullptr,
+                  "failed: Caught exception: unable to open image `FILE': Permission denied; a named pipe, "
+                  "0 bytes through it; the same file; owner 1:1; mode 0777; folder: f.png pipe"},
+        PlaceCase{"others_link_to_a_device_in_a_sticky_folder", true, true, OthersLinkToADeviceInAStickyFolder,
+                  nullptr,
+                  "failed: Caught exception: unable to open image `FILE': Permission denied; a device; "
+                  "the same file; owner 1:1; mode 0777; folder: f.png"},
+        PlaceCase{"own_link_in_a_sticky_folder", true, true, OwnLinkInAStickyFolder, nullptr,
+                  "saved; the new picture; a new file; owner 65534:65534; mode 0666; folder: f.png named.png"},
         // Nothing to write in place: the cause and the name are the true ones.
         PlaceCase{"new_file_in_a_locked_folder", true, true, NewFileInALockedFolder, nullptr,
                   "failed: Caught exception: unable to open image `FILE': Permission denied; no picture; folder: "},
