@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <sys/random.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -50,18 +51,30 @@ void WriteAndClose(Descriptor& out, const char* file, const char* bytes, size_t 
 // A file that is not a regular one (a named pipe, a device, a folder) is
 // written where it is, as any program writes to it. A named pipe with no
 // reader is refused at once instead of waiting for one; a folder fails to open.
-void WriteToName(const char* file, const char* bytes, size_t length) {
-    Descriptor out(open(file, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666));
+// `name` is relative to the folder `folder`; `follow` is 0 or O_NOFOLLOW.
+void WriteToName(int folder, const char* name, const char* file, int follow, const char* bytes, size_t length) {
+    Descriptor out(openat(folder, name, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC | follow, 0666));
     if (out.fd < 0) throw FileFailure("open", file, errno);
     fcntl(out.fd, F_SETFL, fcntl(out.fd, F_GETFL) & ~O_NONBLOCK);
     WriteAndClose(out, file, bytes, length);
 }
 
+// Whether `length` bytes may be written from a file's start under the
+// process's file-size limit. The limit stops a write at the offset it names
+// whatever the file's length, so a file longer than the new content, whose
+// room is already there, would otherwise be left half new and half old.
+bool WithinFileSizeLimit(size_t length) {
+    rlimit limit;
+    return getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY || length <= limit.rlim_cur;
+}
+
 // A regular file rewritten through a descriptor already open on it (at its
-// start). The room is reserved first, so that a full disk or a file-size
-// limit fails the save before a byte of the old picture changes; the file is
-// cut to the new length once the bytes are written.
+// start). The room is reserved first, and the length checked against the
+// file-size limit, so that a full disk or the limit fails the save before a
+// byte of the old picture changes; the file is cut to the new length once the
+// bytes are written.
 void WriteOver(Descriptor& out, const char* file, const char* bytes, size_t length) {
+    if (!WithinFileSizeLimit(length)) throw FileFailure("write", file, EFBIG);
     // A file system that cannot reserve room is written all the same.
     if (length > 0 && fallocate(out.fd, 0, 0, off_t(length)) != 0 && errno != EOPNOTSUPP && errno != ENOSYS)
         throw FileFailure("write", file, errno);
@@ -163,12 +176,9 @@ struct Standing {
 // there (or that the link there named) and a regular file's owner and group.
 // False, with nothing changed and nothing left behind, when the new file
 // could not stand for the old one and the old one is to be written in place.
-bool ReplaceWhole(const char* file, const Standing& old, const char* bytes, size_t length) {
-    Place place = PlaceOf(file);
-    // Relative to the folder, the names stay short whatever the path's length.
-    Descriptor folder(open(place.folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-    if (folder.fd < 0) throw FileFailure("open", file, errno);
-    TemporaryFile temporary(folder.fd, place.name);
+bool ReplaceWhole(const Descriptor& folder, const std::string& name, const char* file, const Standing& old,
+                  const char* bytes, size_t length) {
+    TemporaryFile temporary(folder.fd, name);
     if (!temporary.created) {
         if (old.MayBeWrittenInPlace() && FolderRefuses(temporary.error)) return false;
         throw FileFailure("open", file, temporary.error);
@@ -178,7 +188,7 @@ bool ReplaceWhole(const char* file, const Standing& old, const char* bytes, size
         throw FileFailure("write", file, errno);
     }
     WriteAndClose(temporary.out, file, bytes, length);
-    if (renameat(folder.fd, temporary.name.c_str(), folder.fd, place.name.c_str()) != 0) {
+    if (renameat(folder.fd, temporary.name.c_str(), folder.fd, name.c_str()) != 0) {
         if (old.MayBeWrittenInPlace()) return false;
         throw FileFailure("write", file, errno);
     }
@@ -186,26 +196,53 @@ bool ReplaceWhole(const char* file, const Standing& old, const char* bytes, size
     return true;
 }
 
+// Whether a symbolic link found in a folder may be followed. In a folder
+// anyone may write in but only owners may rename in (mode 1777, as /tmp),
+// another user's link may have been left under the name a program is about
+// to write, to make it write that user's choice of file, pipe or device: only
+// the program's own links and those of the folder's owner are followed there,
+// as the kernel decides where it guards such links (fs.protected_symlinks).
+bool MayFollow(const struct stat& folder, const struct stat& link) {
+    if ((folder.st_mode & (S_ISVTX | S_IWOTH)) != (S_ISVTX | S_IWOTH)) return true;
+    return link.st_uid == geteuid() || link.st_uid == folder.st_uid;
+}
+
 }  // namespace
 
 void WriteFileBytes(const char* file, const void* data, size_t length) {
     const char* bytes = static_cast<const char*>(data);
-    struct stat st;
-    bool exists = stat(file, &st) == 0;
-    // A named pipe, a device or a folder is written where it is, and so is a
-    // name ending in a slash, whose open then says what it is.
-    if ((exists && !S_ISREG(st.st_mode)) || PlaceOf(file).name.empty()) return WriteToName(file, bytes, length);
+    Place place = PlaceOf(file);
+    // A name ending in a slash is written where it is; its open says what it is.
+    if (place.name.empty()) return WriteToName(AT_FDCWD, file, file, 0, bytes, length);
+    // The name is looked at and written relative to its folder, opened once,
+    // so that what is written is what was looked at; relative to the folder,
+    // the names also stay short whatever the path's length.
+    Descriptor folder(open(place.folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (folder.fd < 0) throw FileFailure("open", file, errno);
+    const char* name = place.name.c_str();
+    struct stat at = {}, folderStat = {};
+    bool found = fstatat(folder.fd, name, &at, AT_SYMLINK_NOFOLLOW) == 0;
+    bool isLink = found && S_ISLNK(at.st_mode);
+    if (isLink && (fstat(folder.fd, &folderStat) != 0 || !MayFollow(folderStat, at)))
+        throw FileFailure("open", file, EACCES);
+    // A name that was no link is opened only while it is none: a link put in
+    // its place since makes the open fail. A link that may be followed in a
+    // sticky folder can be changed only by its owner or the folder's.
+    const int follow = isLink ? 0 : O_NOFOLLOW;
+    struct stat st = at;
+    bool exists = found && (!isLink || fstatat(folder.fd, name, &st, 0) == 0);
+    // A named pipe, a device or a folder is written where it is.
+    if (exists && !S_ISREG(st.st_mode)) return WriteToName(folder.fd, name, file, follow, bytes, length);
     if (!exists) {
-        ReplaceWhole(file, Standing{}, bytes, length);
+        ReplaceWhole(folder, place.name, file, Standing{}, bytes, length);
         return;
     }
     // A file this process may not write stays as it is, as it would if it
     // were written in place; one it may write is held open for that case.
-    Descriptor target(open(file, O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+    Descriptor target(openat(folder.fd, name, O_WRONLY | O_NONBLOCK | O_CLOEXEC | follow));
     if (target.fd < 0) throw FileFailure("open", file, errno);
-    struct stat own;
-    Standing old{&st, lstat(file, &own) == 0 && S_ISLNK(own.st_mode)};
+    Standing old{&st, isLink};
     // A file with other names keeps them all only if written where it is.
-    if ((old.link || st.st_nlink == 1) && ReplaceWhole(file, old, bytes, length)) return;
+    if ((old.link || st.st_nlink == 1) && ReplaceWhole(folder, place.name, file, old, bytes, length)) return;
     WriteOver(target, file, bytes, length);
 }

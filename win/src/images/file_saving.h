@@ -33,6 +33,13 @@ struct Descriptor {
 // Where a new file could not stand for the old one, the old file is written in
 // place, as editors do: the folder does not let a file be made or renamed
 // there, the file has other hard links, or the new file cannot be given the
-// old one's owner and group. A name that is not a regular file (a named pipe,
-// a device) is written in place too. A replaced file keeps its permissions.
+// old one's owner and group. Such a write starts only once the room is there
+// and the file-size limit allows the whole length, so that it too fails with
+// the old file whole. A name that is not a regular file (a named pipe, a
+// device) is written in place too. A replaced file keeps its permissions.
+//
+// A symbolic link at the name in a folder anyone may write in but only owners
+// may rename in (mode 1777, as /tmp) is followed only if it is this user's own
+// or the folder owner's; another user's is refused ("Permission denied") and
+// nothing is written through it.
 void WriteFileBytes(const char* file, const void* bytes, size_t length);

@@ -2,15 +2,18 @@
 // in place where a new file could not take the old one's place (a folder the
 // program may not write in, another user's file in a sticky folder, a file
 // with other hard links, a file whose owner root keeps), whatever the length
-// of its name or path, and past a file left by an earlier save.
+// of its name or path, and past a file left by an earlier save. A link another
+// user left in a sticky folder anyone may write in is never followed.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <limits.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +28,12 @@ using namespace picture_test;
 const std::vector<Color> kOld = {Red, Green, Blue}, kNew = {Yellow, Cyan, Magenta, Black, White, Red};
 const int kNewW = 3, kNewH = 2;
 const uid_t kOtherUser = 65534;
+// Neither the saver nor root, who owns the test's folders: the owner of a link
+// planted in a sticky folder.
+const uid_t kThirdUser = 1;
+// Bytes the saving process may write to a file, where a row sets a limit: less
+// than the new picture (174 bytes), more than the line that reports the failure.
+const rlim_t kFileSizeLimit = 128;
 
 std::string Colours(const std::string& file) {
     Color* rgb = nullptr;
@@ -36,6 +45,18 @@ std::string Colours(const std::string& file) {
     std::vector<Color> got(rgb, rgb + size_t(w) * h);
     delete[] rgb;
     return got == kNew ? "the new picture" : got == kOld ? "the old picture" : "another picture";
+}
+
+// What stands at the end of the name: a picture, or what the save might have
+// written through a link to a named pipe or a device.
+std::string WhatIsThere(const std::string& file, int pipeReader) {
+    struct stat st;
+    bool there = stat(file.c_str(), &st) == 0;
+    if (there && S_ISCHR(st.st_mode)) return "a device";
+    if (!there || !S_ISFIFO(st.st_mode)) return Colours(file);
+    char bytes[4096];
+    ssize_t through = read(pipeReader, bytes, sizeof bytes);
+    return "a named pipe, " + std::to_string(through > 0 ? through : 0) + " bytes through it";
 }
 
 std::string FolderOf(const std::string& file) { return file.substr(0, file.rfind('/')); }
@@ -86,6 +107,7 @@ struct PlaceCase {
     std::string (*make)(const std::string& dir);  // makes the file and its folder; returns the file's name
     const char* leftover;  // a file made by the saving process first, its number after this name
     const char* outcome;   // FILE stands for the file's name
+    rlim_t fileSizeLimit = 0;  // bytes the saving process may write to a file; 0 for no limit
 };
 void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
 
@@ -100,6 +122,16 @@ TEST_P(SavePlaces, ThePictureIsSavedWhereverTheFileMayBeWritten) {
     ASSERT_FALSE(file.empty());
     struct stat before = {};
     bool existed = lstat(file.c_str(), &before) == 0;
+    struct stat named = {};
+    bool regular = stat(file.c_str(), &named) == 0 && S_ISREG(named.st_mode);
+    std::string oldBytes = regular ? ReadFile(file) : "";
+    // A pipe with a reader takes a few hundred bytes at once: a save that
+    // wrote through a link to it would be seen, not block.
+    int pipeReader = -1;
+    if (stat(file.c_str(), &named) == 0 && S_ISFIFO(named.st_mode)) {
+        pipeReader = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        ASSERT_GE(pipeReader, 0);
+    }
 
     unit_support::ChildGuard guard;
     guard.seconds = 30;
@@ -107,6 +139,10 @@ TEST_P(SavePlaces, ThePictureIsSavedWhereverTheFileMayBeWritten) {
     std::string said = unit_support::ReadInChild(
         [&] {
             umask(022);
+            if (c.fileSizeLimit) {
+                rlimit limit = {c.fileSizeLimit, c.fileSizeLimit};
+                if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return std::string("no file-size limit");
+            }
             if (c.leftover) {
                 std::string name = FolderOf(file) + "/" + c.leftover + std::to_string(getpid());
                 WriteFile(name, "left by a save that was killed");
@@ -118,7 +154,8 @@ TEST_P(SavePlaces, ThePictureIsSavedWhereverTheFileMayBeWritten) {
         },
         guard);
 
-    std::string outcome = said + "; " + Colours(file);
+    std::string outcome = said + "; " + WhatIsThere(file, pipeReader);
+    if (pipeReader >= 0) close(pipeReader);
     struct stat after = {};
     if (lstat(file.c_str(), &after) == 0) {
         if (existed) outcome += after.st_ino == before.st_ino ? "; the same file" : "; a new file";
@@ -128,6 +165,10 @@ TEST_P(SavePlaces, ThePictureIsSavedWhereverTheFileMayBeWritten) {
     std::string expected = c.outcome;
     for (size_t at; (at = expected.find("FILE")) != std::string::npos;) expected.replace(at, 4, file);
     EXPECT_EQ(outcome, expected);
+    // The old picture is the old file, byte for byte, and so through its other names.
+    if (regular && expected.find("the old picture") != std::string::npos) {
+        EXPECT_TRUE(ReadFile(file) == oldBytes) << "the old file changed";
+    }
     // The earlier save's file is not this save's to remove or write.
     for (const std::string& name : FolderNames(FolderOf(file))) {
         if (c.leftover && name.rfind(c.leftover, 0) == 0) {
@@ -147,6 +188,22 @@ std::string OthersFileInAStickyFolder(const std::string& dir) {
     std::string file = Folder(dir + "sticky", 01777) + "/f.png";
     MakeOld(file, 0666, 0, 0);
     return file;
+}
+// A file of the old picture longer than the new one: bytes a reader skips
+// follow the picture, as they may follow one saved by another program.
+void MakeLongOld(const std::string& file, mode_t mode, uid_t owner = getuid(), gid_t group = getgid()) {
+    MakeOld(file, mode, owner, group);
+    std::ofstream(file, std::ios::binary | std::ios::app) << std::string(1000, '\0');
+}
+std::string LongOthersFileInAStickyFolder(const std::string& dir) {
+    std::string file = Folder(dir + "sticky", 01777) + "/f.png";
+    MakeLongOld(file, 0666, 0, 0);
+    return file;
+}
+std::string LongFileWithAnotherLink(const std::string& dir) {
+    std::string file = dir + "f.png";
+    MakeLongOld(file, 0644);
+    return link(file.c_str(), (dir + "g.png").c_str()) == 0 ? file : "";
 }
 std::string FileWithAnotherLink(const std::string& dir) {
     std::string file = dir + "f.png";
@@ -171,6 +228,29 @@ std::string LinkInALockedFolder(const std::string& dir) {
     MakeOld(named, 0666, 0, 0);
     std::string file = Folder(dir + "locked", 0755) + "/f.png";
     return symlink(named.c_str(), file.c_str()) == 0 ? file : "";
+}
+// A link named f.png in root's sticky folder, to `target` (a name in that
+// folder or a full path), owned by `owner`.
+std::string LinkInAStickyFolder(const std::string& dir, const std::string& target, uid_t owner) {
+    std::string file = Folder(dir + "sticky", 01777) + "/f.png";
+    if (symlink(target.c_str(), file.c_str()) != 0 || lchown(file.c_str(), owner, owner) != 0) return "";
+    return file;
+}
+std::string OthersLinkToAFileInAStickyFolder(const std::string& dir) {
+    MakeOld(Folder(dir + "sticky", 01777) + "/named.png", 0666, 0, 0);
+    return LinkInAStickyFolder(dir, "named.png", kThirdUser);
+}
+std::string OthersLinkToAPipeInAStickyFolder(const std::string& dir) {
+    std::string pipe = Folder(dir + "sticky", 01777) + "/pipe";
+    if (mkfifo(pipe.c_str(), 0666) != 0 || chmod(pipe.c_str(), 0666) != 0) return "";
+    return LinkInAStickyFolder(dir, "pipe", kThirdUser);
+}
+std::string OthersLinkToADeviceInAStickyFolder(const std::string& dir) {
+    return LinkInAStickyFolder(dir, "/dev/null", kThirdUser);
+}
+std::string OwnLinkInAStickyFolder(const std::string& dir) {
+    MakeOld(Folder(dir + "sticky", 01777) + "/named.png", 0666, 0, 0);
+    return LinkInAStickyFolder(dir, "named.png", kOtherUser);
 }
 std::string LongestName(const std::string& dir) {
     std::string file = dir + std::string(NAME_MAX - 4, 'n') + ".png";
@@ -205,6 +285,31 @@ INSTANTIATE_TEST_SUITE_P(
                   "saved; the new picture; the same file; owner mine; mode 0666; folder: f.png"},
         PlaceCase{"file_with_another_link", false, false, FileWithAnotherLink, nullptr,
                   "saved; the new picture; the same file; owner mine; mode 0644; folder: f.png g.png"},
+        // Written in place, all of it or nothing: past a file-size limit the
+        // old file stays whole, though it is longer than the new picture.
+        PlaceCase{"others_file_in_a_sticky_folder_past_a_size_limit", true, true, LongOthersFileInAStickyFolder,
+                  nullptr,
+                  "failed: Caught exception: unable to write image `FILE': File too large; the old picture; "
+                  "the same file; owner mine; mode 0666; folder: f.png",
+                  kFileSizeLimit},
+        PlaceCase{"file_with_another_link_past_a_size_limit", false, false, LongFileWithAnotherLink, nullptr,
+                  "failed: Caught exception: unable to write image `FILE': File too large; the old picture; "
+                  "the same file; owner mine; mode 0644; folder: f.png g.png",
+                  kFileSizeLimit},
+        // Another user's link in a sticky folder anyone may write in is not
+        // followed, whatever it names; the saver's own link is replaced.
+        PlaceCase{"others_link_to_a_file_in_a_sticky_folder", true, true, OthersLinkToAFileInAStickyFolder, nullptr,
+                  "failed: Caught exception: unable to open image `FILE': Permission denied; the old picture; "
+                  "the same file; owner 1:1; mode 0777; folder: f.png named.png"},
+        PlaceCase{"others_link_to_a_pipe_in_a_sticky_folder", true, true, OthersLinkToAPipeInAStickyFolder, nullptr,
+                  "failed: Caught exception: unable to open image `FILE': Permission denied; a named pipe, "
+                  "0 bytes through it; the same file; owner 1:1; mode 0777; folder: f.png pipe"},
+        PlaceCase{"others_link_to_a_device_in_a_sticky_folder", true, true, OthersLinkToADeviceInAStickyFolder,
+                  nullptr,
+                  "failed: Caught exception: unable to open image `FILE': Permission denied; a device; "
+                  "the same file; owner 1:1; mode 0777; folder: f.png"},
+        PlaceCase{"own_link_in_a_sticky_folder", true, true, OwnLinkInAStickyFolder, nullptr,
+                  "saved; the new picture; a new file; owner 65534:65534; mode 0666; folder: f.png named.png"},
         // Nothing to write in place: the cause and the name are the true ones.
         PlaceCase{"new_file_in_a_locked_folder", true, true, NewFileInALockedFolder, nullptr,
                   "failed: Caught exception: unable to open image `FILE': Permission denied; no picture; folder: "},
