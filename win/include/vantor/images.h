@@ -37,8 +37,17 @@
 // named stays as it was. Where a new file cannot take the old one's place, the
 // old file is written in place, as editors do: a folder the program may not
 // write in, a file with other hard links, a file whose owner or group the
-// program cannot give to a new file (another user's file in /tmp, say). A
-// replaced file keeps its permissions, owner and group.
+// program cannot give to a new file (another user's file in /tmp, say). Such
+// a write starts only once the disk has room for the whole picture and the
+// file-size limit (ulimit -f) allows it, so that a save refused for either
+// leaves the old file as it was; a disk that fails in the middle of the write
+// can still leave it part old, part new. A replaced file keeps its
+// permissions, owner and group.
+// In a folder anyone may write in and only owners may rename in (mode 1777,
+// as /tmp), a symbolic link at the name is followed or replaced only if it is
+// the program's user's own or the folder owner's: another user's link may
+// lead anywhere, and the save is refused with "unable to open image `FILE':
+// Permission denied", nothing written through it.
 // From the first picture call on, the library ignores the signal SIGXFSZ for
 // the whole process: a write past a file-size limit (ulimit -f) then fails
 // with a line instead of killing the program.
