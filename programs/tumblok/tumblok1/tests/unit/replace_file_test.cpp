@@ -219,6 +219,7 @@ TEST(Tumblok1ReplaceFile, WhereTheFileCannotBeReplacedItIsWrittenInPlace) {
         uid_t owner;   // after a replacement (in place, the owner is the old file's)
         gid_t group;
         std::vector<std::string> entries;   // of the folder, afterwards
+        rlim_t sizeLimit = RLIM_INFINITY;   // the largest file the saver may write
     };
     const std::string podium = "hiscore.txt";
     auto folderAndFile = [](mode_t folderMode, mode_t fileMode, uid_t uid, gid_t gid) {
@@ -252,6 +253,14 @@ TEST(Tumblok1ReplaceFile, WhereTheFileCannotBeReplacedItIsWrittenInPlace) {
          [](const std::string& place) { chmod(place.c_str(), 0555); }, std::strerror(EACCES), Untouched, me, mine, {}},
         {"a file with another hard link", false, false, linked(folderAndFile(0755, 0644, me, mine)),
          "saved", InPlace, me, mine, {"copy.txt", podium}},
+        // The old podium is longer than the new one: only the new one's size counts against the limit, and a
+        // limit below it is found before a byte of the file changes.
+        {"a file with another hard link, under a size limit between the new podium's size and the old one's",
+         false, false, linked(folderAndFile(0755, 0644, me, mine)), "saved", InPlace, me, mine,
+         {"copy.txt", podium}, 35},
+        {"a file with another hard link, under a size limit below the new podium's size", false, false,
+         linked(folderAndFile(0755, 0644, me, mine)), std::strerror(EFBIG), Untouched, me, mine,
+         {"copy.txt", podium}, 10},
         // The links are cut, as they always were, where the file may only be replaced.
         {"a file with another hard link the saver may not write, in a folder the saver may write", false, true,
          linked(folderAndFile(0777, 0444, me, mine)), "saved", Replaced, saver, saverGroup, {"copy.txt", podium}},
@@ -280,7 +289,15 @@ TEST(Tumblok1ReplaceFile, WhereTheFileCannotBeReplacedItIsWrittenInPlace) {
         const bool existed = lstat(path.c_str(), &before) == 0;
         unit_support::ChildGuard guard;
         guard.asOtherUser = c.asOtherUser;
-        EXPECT_EQ(unit_support::ReadInChild([&] { return Saved(path); }, guard), c.said) << c.what;
+        const std::string said = unit_support::ReadInChild(
+            [&] {
+                const rlimit limit = {c.sizeLimit, c.sizeLimit};
+                if (c.sizeLimit != RLIM_INFINITY)
+                    setrlimit(RLIMIT_FSIZE, &limit);
+                return Saved(path);
+            },
+            guard);
+        EXPECT_EQ(said, c.said) << c.what;
         chmod(place.c_str(), 0755);
         EXPECT_EQ(EntriesOf(place), c.entries) << c.what;
         struct stat after = {};
