@@ -199,6 +199,10 @@ TEST_F(V6MapDump, ALeftoverUnderTheTemporarysNameDoesNotStopTheDump) {
     EXPECT_EQ(Entries(), (std::vector<std::string>{"plan1.txt", leftover}));
 }
 
+namespace {
+const char* const PreviousDump = "the previous dump\n";
+}  // namespace
+
 // Where the dump cannot be replaced by a new file, or the new one would not
 // be the same to its users (another owner or group, a hard link cut off), it
 // is written over in place; the replacement stays wherever it keeps all that.
@@ -216,12 +220,14 @@ TEST_F(V6MapDump, WhereTheDumpCannotBeReplacedItIsWrittenInPlace) {
         uid_t owner;   // after a replacement (in place, the owner is the old file's)
         gid_t group;
         std::vector<std::string> entries;   // of the folder, afterwards
+        rlim_t sizeLimit = RLIM_INFINITY;   // the largest file the game may write
+        std::string old = PreviousDump;   // what plan.txt holds before
     };
-    const std::string old = "the previous dump\n";
-    auto folderAndFile = [&](mode_t folderMode, mode_t fileMode, uid_t uid, gid_t gid) {
+    auto folderAndFile = [&](mode_t folderMode, mode_t fileMode, uid_t uid, gid_t gid,
+                             const std::string& previous = PreviousDump) {
         return [=](const std::string& place) {
             const std::string file = place + "/plan.txt";
-            std::ofstream(file) << old;
+            std::ofstream(file) << previous;
             chmod(file.c_str(), fileMode);
             if (uid != getuid() || gid != getgid()) {
                 EXPECT_EQ(chown(file.c_str(), uid, gid), 0);
@@ -229,6 +235,8 @@ TEST_F(V6MapDump, WhereTheDumpCannotBeReplacedItIsWrittenInPlace) {
             chmod(place.c_str(), folderMode);
         };
     };
+    // A previous dump longer than the one written, the new one's size being between the two.
+    const std::string longer = DumpText(60000);
     const uid_t me = getuid();
     const gid_t mine = getgid();
     // Who writes the file where the case says another user does.
@@ -249,6 +257,14 @@ TEST_F(V6MapDump, WhereTheDumpCannotBeReplacedItIsWrittenInPlace) {
          [](const std::string& place) { chmod(place.c_str(), 0555); }, EACCES, Untouched, me, mine, {}},
         {"a file with another hard link", false, false, linked(folderAndFile(0755, 0644, me, mine)),
          0, InPlace, me, mine, {"copy.txt", "plan.txt"}},
+        // The previous dump is longer than the new one: only the new one's size counts against the limit, and a
+        // limit below it is found before a byte of the file changes.
+        {"a file with another hard link, under a size limit between the new dump's size and the previous one's",
+         false, false, linked(folderAndFile(0755, 0644, me, mine, longer)), 0, InPlace, me, mine,
+         {"copy.txt", "plan.txt"}, 3200, longer},
+        {"a file with another hard link, under a size limit below the new dump's size", false, false,
+         linked(folderAndFile(0755, 0644, me, mine, longer)), EFBIG, Untouched, me, mine, {"copy.txt", "plan.txt"},
+         100, longer},
         // The links are cut, as they always were, where the file may only be replaced.
         {"a file with another hard link the game may not write, in a folder the game may write", false, true,
          linked(folderAndFile(0777, 0444, me, mine)), 0, Replaced, saver, saverGroup, {"copy.txt", "plan.txt"}},
@@ -278,8 +294,10 @@ TEST_F(V6MapDump, WhereTheDumpCannotBeReplacedItIsWrittenInPlace) {
         unit_support::ChildGuard guard;
         guard.asOtherUser = c.asOtherUser;
         const std::string said = unit_support::ReadInChild(
-            [] {
+            [&c] {
                 CapturedErrors errors;
+                const rlimit limit = {c.sizeLimit, c.sizeLimit};
+                if (c.sizeLimit != RLIM_INFINITY) setrlimit(RLIMIT_FSIZE, &limit);
                 v6::WriteMapDump("plan.txt", Filled(6000));
                 return errors.Text();
             },
@@ -294,7 +312,7 @@ TEST_F(V6MapDump, WhereTheDumpCannotBeReplacedItIsWrittenInPlace) {
             continue;
         }
         ASSERT_EQ(lstat(path.c_str(), &after), 0) << c.what;
-        EXPECT_EQ(Bytes(path), c.way == Untouched ? old : DumpText(6000)) << c.what;
+        EXPECT_EQ(Bytes(path), c.way == Untouched ? c.old : DumpText(6000)) << c.what;
         EXPECT_EQ(after.st_ino == before.st_ino, c.way != Replaced) << c.what;
         EXPECT_EQ(after.st_uid, c.owner) << c.what;
         EXPECT_EQ(after.st_gid, c.group) << c.what;
@@ -302,7 +320,7 @@ TEST_F(V6MapDump, WhereTheDumpCannotBeReplacedItIsWrittenInPlace) {
             EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777) << c.what;
         }
         if (before.st_nlink > 1) {
-            EXPECT_EQ(Bytes(place + "/copy.txt"), c.way == InPlace ? DumpText(6000) : old) << c.what;
+            EXPECT_EQ(Bytes(place + "/copy.txt"), c.way == InPlace ? DumpText(6000) : c.old) << c.what;
         }
     }
 }
