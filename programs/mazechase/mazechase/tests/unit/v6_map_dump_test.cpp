@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -322,5 +323,95 @@ TEST_F(V6MapDump, WhereTheDumpCannotBeReplacedItIsWrittenInPlace) {
         if (before.st_nlink > 1) {
             EXPECT_EQ(Bytes(place + "/copy.txt"), c.way == InPlace ? DumpText(6000) : c.old) << c.what;
         }
+    }
+}
+
+namespace {
+
+// One line for the folder and one per entry in it: name, inode, mode, owner,
+// and where a link points or what a regular file holds. Nothing else is
+// opened: a named pipe would wait for a writer.
+std::string Picture(const std::string& folder) {
+    std::vector<std::string> names;
+    if (DIR* d = opendir(folder.c_str())) {
+        while (dirent* e = readdir(d))
+            if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.push_back(e->d_name);
+        closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    std::ostringstream picture;
+    struct stat info = {};
+    stat(folder.c_str(), &info);
+    picture << std::oct << info.st_mode << std::dec << " " << info.st_uid << "\n";
+    for (const std::string& name : names) {
+        const std::string path = folder + "/" + name;
+        info = {};
+        lstat(path.c_str(), &info);
+        picture << name << " " << info.st_ino << " " << std::oct << info.st_mode << std::dec << " " << info.st_uid
+                << " ";
+        if (S_ISLNK(info.st_mode)) {
+            char to[PATH_MAX] = {};
+            const ssize_t length = readlink(path.c_str(), to, sizeof to);
+            picture << "-> " << std::string(to, std::max<ssize_t>(0, length));
+        } else if (S_ISREG(info.st_mode)) {
+            picture << Bytes(path);
+        }
+        picture << "\n";
+    }
+    return picture.str();
+}
+
+}  // namespace
+
+// A dump under the name of another user's link in a sticky folder anyone may
+// write, as /tmp, is never written through the link, and never said to be
+// written: the link cannot be replaced there (EPERM), and the folder, the
+// link and what it names stay as they were. The game is user 65534 and the
+// link's owner user 1; they need root to be given.
+TEST_F(V6MapDump, AnotherUsersLinkInAStickyFolderIsNeitherWrittenThroughNorSaidWritten) {
+    if (getuid() != 0) GTEST_SKIP() << "the link's owner is given by root";
+    struct Case {
+        const char* what;
+        std::string to;   // where the link points, from the folder
+        std::function<void(const std::string& place)> make;   // what it points to
+    };
+    const Case cases[] = {
+        {"a link to the game's private file", "secret.txt",
+         [](const std::string& place) {
+             const std::string secret = place + "/secret.txt";
+             std::ofstream(secret) << "the game's own secret\n";
+             EXPECT_EQ(chown(secret.c_str(), 65534, 65534), 0);
+             EXPECT_EQ(chmod(secret.c_str(), 0600), 0);
+         }},
+        // The dump must not wait for a reader.
+        {"a link to a named pipe nobody reads", "pipe",
+         [](const std::string& place) {
+             EXPECT_EQ(mkfifo((place + "/pipe").c_str(), 0666), 0);
+             EXPECT_EQ(chown((place + "/pipe").c_str(), 65534, 65534), 0);
+         }},
+        {"a link to /dev/null", "/dev/null", [](const std::string&) {}},
+    };
+    ASSERT_EQ(chmod(folder_.c_str(), 0755), 0);   // user 65534 passes through
+    int number = 0;
+    for (const Case& c : cases) {
+        const std::string place = Path("sticky" + std::to_string(number++)), path = place + "/plan.txt";
+        ASSERT_EQ(mkdir(place.c_str(), 0755), 0);
+        ASSERT_EQ(chmod(place.c_str(), 01777), 0);
+        c.make(place);
+        ASSERT_EQ(symlink(c.to.c_str(), path.c_str()), 0);
+        ASSERT_EQ(lchown(path.c_str(), 1, 1), 0);
+        const std::string before = Picture(place);
+        v6::SetDumpFolder(place + "/");
+        unit_support::ChildGuard guard;
+        guard.asOtherUser = true;
+        const std::string said = unit_support::ReadInChild(
+            [] {
+                CapturedErrors errors;
+                v6::WriteMapDump("plan.txt", Filled(6000));
+                return errors.Text();
+            },
+            guard);
+        EXPECT_EQ(said, "Impossible d'ecrire " + path + " : " + std::strerror(EPERM) + "\n") << c.what;
+        EXPECT_EQ(Picture(place), before) << c.what;
     }
 }
