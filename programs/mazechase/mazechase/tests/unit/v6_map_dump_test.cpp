@@ -24,6 +24,7 @@
 #include "guarded_child.h"
 #include "plan_fixtures.h"
 #include "seeded_games.h"
+#include "special_files.h"
 #include "strategies/v6_map_dump.h"
 
 namespace {
@@ -370,26 +371,25 @@ std::string Picture(const std::string& folder) {
 // link's owner user 1; they need root to be given.
 TEST_F(V6MapDump, AnotherUsersLinkInAStickyFolderIsNeitherWrittenThroughNorSaidWritten) {
     if (getuid() != 0) GTEST_SKIP() << "the link's owner is given by root";
+    unit_support::SpecialFiles specials("");
+    // The game may write the pipe: a write through the link would wait for a reader.
+    ASSERT_EQ(chmod(specials.Path("fifo").c_str(), 0666), 0);
+    const std::string specialsFolder = specials.Path("fifo").substr(0, specials.Path("fifo").rfind('/'));
     struct Case {
         const char* what;
-        std::string to;   // where the link points, from the folder
-        std::function<void(const std::string& place)> make;   // what it points to
+        std::function<std::string(const std::string& place)> make;   // what the link names, and where
     };
     const Case cases[] = {
-        {"a link to the game's private file", "secret.txt",
+        {"a link to the game's private file",
          [](const std::string& place) {
              const std::string secret = place + "/secret.txt";
              std::ofstream(secret) << "the game's own secret\n";
              EXPECT_EQ(chown(secret.c_str(), 65534, 65534), 0);
              EXPECT_EQ(chmod(secret.c_str(), 0600), 0);
+             return std::string("secret.txt");
          }},
-        // The dump must not wait for a reader.
-        {"a link to a named pipe nobody reads", "pipe",
-         [](const std::string& place) {
-             EXPECT_EQ(mkfifo((place + "/pipe").c_str(), 0666), 0);
-             EXPECT_EQ(chown((place + "/pipe").c_str(), 65534, 65534), 0);
-         }},
-        {"a link to /dev/null", "/dev/null", [](const std::string&) {}},
+        {"a link to a named pipe nobody reads", [&](const std::string&) { return specials.Path("fifo"); }},
+        {"a link to /dev/null", [](const std::string&) { return std::string("/dev/null"); }},
     };
     ASSERT_EQ(chmod(folder_.c_str(), 0755), 0);   // user 65534 passes through
     int number = 0;
@@ -397,10 +397,9 @@ TEST_F(V6MapDump, AnotherUsersLinkInAStickyFolderIsNeitherWrittenThroughNorSaidW
         const std::string place = Path("sticky" + std::to_string(number++)), path = place + "/plan.txt";
         ASSERT_EQ(mkdir(place.c_str(), 0755), 0);
         ASSERT_EQ(chmod(place.c_str(), 01777), 0);
-        c.make(place);
-        ASSERT_EQ(symlink(c.to.c_str(), path.c_str()), 0);
+        ASSERT_EQ(symlink(c.make(place).c_str(), path.c_str()), 0);
         ASSERT_EQ(lchown(path.c_str(), 1, 1), 0);
-        const std::string before = Picture(place);
+        const std::string before = Picture(place) + Picture(specialsFolder);
         v6::SetDumpFolder(place + "/");
         unit_support::ChildGuard guard;
         guard.asOtherUser = true;
@@ -412,6 +411,6 @@ TEST_F(V6MapDump, AnotherUsersLinkInAStickyFolderIsNeitherWrittenThroughNorSaidW
             },
             guard);
         EXPECT_EQ(said, "Impossible d'ecrire " + path + " : " + std::strerror(EPERM) + "\n") << c.what;
-        EXPECT_EQ(Picture(place), before) << c.what;
+        EXPECT_EQ(Picture(place) + Picture(specialsFolder), before) << c.what;
     }
 }
