@@ -49,7 +49,8 @@ int RewriteInPlace(int fd, const std::string& text) {
     int error = WithinSizeLimit(text.size()) ? 0 : EFBIG;
     const off_t size = static_cast<off_t>(text.size());
     // A file system that cannot reserve room is written all the same.
-    if (error == 0 && size > 0 && ::fallocate(fd, 0, 0, size) != 0 && errno != EOPNOTSUPP && errno != ENOSYS) error = errno;
+    if (error == 0 && size > 0 && ::fallocate(fd, 0, 0, size) != 0 && errno != EOPNOTSUPP && errno != ENOSYS)
+        error = errno;
     if (error == 0) error = WriteAll(fd, text);
     if (error == 0 && ::ftruncate(fd, size) != 0) error = errno;
     if (::close(fd) != 0 && error == 0) error = errno;

@@ -52,8 +52,8 @@ bool WithinSizeLimit(size_t size) {
 int RewriteInPlace(int fd, const std::string& bytes) {
     int failure = WithinSizeLimit(bytes.size()) ? 0 : EFBIG;
     // A file system that cannot reserve room is written all the same.
-    if (!failure && !bytes.empty() && ::fallocate(fd, 0, 0, static_cast<off_t>(bytes.size())) != 0 && errno != EOPNOTSUPP &&
-        errno != ENOSYS)
+    if (!failure && !bytes.empty() && ::fallocate(fd, 0, 0, static_cast<off_t>(bytes.size())) != 0 &&
+        errno != EOPNOTSUPP && errno != ENOSYS)
         failure = errno;
     if (!failure)
         failure = WriteAll(fd, bytes);
