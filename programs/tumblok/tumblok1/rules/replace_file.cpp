@@ -100,12 +100,12 @@ int WriteTemporary(int fd, const std::string& bytes) {
 }
 
 // The permission bits a file written gets. A copy of a file shows no more
-// than its original: it gets the original's bits and never others, whatever
+// than the file copied: it gets that file's bits and never others, whatever
 // the umask or the bits of an earlier copy. Any other file keeps its own.
 struct Permissions {
     bool ofCopy;
-    mode_t original;
-    mode_t Allowed() const { return ofCopy ? original : 07777; }
+    mode_t copied;  // the bits of the file copied
+    mode_t Allowed() const { return ofCopy ? copied : 07777; }
 };
 
 int Replace(const std::string& requested, const std::string& bytes, Permissions permissions) {
@@ -142,7 +142,7 @@ int Replace(const std::string& requested, const std::string& bytes, Permissions 
         return WriteOver(inPlace, bytes, allowed);
     }
     // Given before a byte is written, the bits never show the bytes to more users.
-    if (permissions.ofCopy && ::fchmod(fd, permissions.original) != 0) {
+    if (permissions.ofCopy && ::fchmod(fd, permissions.copied) != 0) {
         failure = errno;
         ::close(fd);
         ::unlinkat(folder.fd, temporary.c_str(), 0);
@@ -175,8 +175,8 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& bytes, in
     return failure == 0;
 }
 
-bool ReplaceCopyAtomically(const std::string& path, const std::string& bytes, mode_t original, int* error) {
-    int failure = Replace(path, bytes, Permissions{true, original & 07777});
+bool ReplaceCopyAtomically(const std::string& path, const std::string& bytes, mode_t copied, int* error) {
+    int failure = Replace(path, bytes, Permissions{true, copied & 07777});
     if (error)
         *error = failure;
     return failure == 0;

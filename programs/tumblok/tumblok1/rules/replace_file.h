@@ -29,12 +29,11 @@
 bool ReplaceFileAtomically(const std::string& path, const std::string& bytes, int* error = nullptr);
 
 // As ReplaceFileAtomically, for a copy of a file whose permission bits are
-// `original`: the copy shows no more than the original did. A new file gets
-// those bits, whatever the umask or the old file's bits; a file written over
-// in place first loses the bits beyond them, and is not written where it
-// cannot lose them (EPERM, another user's file).
-bool ReplaceCopyAtomically(const std::string& path, const std::string& bytes, mode_t original,
-                           int* error = nullptr);
+// `copied`: the copy shows no more than that file did. A new file gets those
+// bits, whatever the umask or the old file's bits; a file written over in
+// place first loses the bits beyond them, and is not written where it cannot
+// lose them (EPERM, another user's file).
+bool ReplaceCopyAtomically(const std::string& path, const std::string& bytes, mode_t copied, int* error = nullptr);
 
 // The steps of a replacement, so that tests can stop the process between them.
 enum class ReplaceStep { TemporaryWritten, TemporarySynced, Renamed };
