@@ -1,6 +1,7 @@
 #include "in_place_write.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,11 +32,25 @@ int OpenInPlace(int folder, const std::string& name, int* fd) {
     return refusal;
 }
 
+namespace {
+
+// Whether the process may write a file of this size. The limit counts the
+// offset written to, not the growth: over an old file longer than the new
+// text, the reservation below asks for nothing, and would let a write start
+// that the limit then stops part way.
+bool WithinSizeLimit(size_t size) {
+    struct rlimit limit;
+    return ::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY || size <= limit.rlim_cur;
+}
+
+}  // namespace
+
 int RewriteInPlace(int fd, const std::string& text) {
-    int error = 0;
+    int error = WithinSizeLimit(text.size()) ? 0 : EFBIG;
     const off_t size = static_cast<off_t>(text.size());
     // A file system that cannot reserve room is written all the same.
-    if (size > 0 && ::fallocate(fd, 0, 0, size) != 0 && errno != EOPNOTSUPP && errno != ENOSYS) error = errno;
+    if (error == 0 && size > 0 && ::fallocate(fd, 0, 0, size) != 0 && errno != EOPNOTSUPP && errno != ENOSYS)
+        error = errno;
     if (error == 0) error = WriteAll(fd, text);
     if (error == 0 && ::ftruncate(fd, size) != 0) error = errno;
     if (::close(fd) != 0 && error == 0) error = errno;

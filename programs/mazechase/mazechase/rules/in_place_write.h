@@ -11,8 +11,9 @@ int WriteAll(int fd, const std::string& text);
 // not a regular file. 0 and *fd set, or the errno of the refusal.
 int OpenInPlace(int folder, const std::string& name, int* fd);
 
-// Makes text the whole content of the file open on fd and closes fd. The room
-// is asked for first, so that a full disk or a file-size limit fails (ENOSPC,
-// EFBIG) before any byte of the file changes. 0, or the errno of the step
-// that failed.
+// Makes text the whole content of the file open on fd and closes fd. The
+// process's file-size limit is checked and the room asked for first, so that
+// a full disk or the limit fails (ENOSPC, EFBIG) before any byte of the file
+// changes, even over a longer old content. 0, or the errno of the step that
+// failed.
 int RewriteInPlace(int fd, const std::string& text);

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,11 +36,24 @@ int OpenInPlace(int folder, const std::string& name, int* fd) {
     return refusal;
 }
 
+namespace {
+
+// Whether the process may write a file of this size. The limit counts the
+// offset written to, not the growth: over an old file longer than the new
+// content, the reservation below asks for nothing, and would let a write
+// start that the limit then stops part way.
+bool WithinSizeLimit(size_t size) {
+    struct rlimit limit;
+    return ::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY || size <= limit.rlim_cur;
+}
+
+}  // namespace
+
 int RewriteInPlace(int fd, const std::string& bytes) {
-    int failure = 0;
+    int failure = WithinSizeLimit(bytes.size()) ? 0 : EFBIG;
     // A file system that cannot reserve room is written all the same.
-    if (!bytes.empty() && ::fallocate(fd, 0, 0, static_cast<off_t>(bytes.size())) != 0 && errno != EOPNOTSUPP &&
-        errno != ENOSYS)
+    if (!failure && !bytes.empty() && ::fallocate(fd, 0, 0, static_cast<off_t>(bytes.size())) != 0 &&
+        errno != EOPNOTSUPP && errno != ENOSYS)
         failure = errno;
     if (!failure)
         failure = WriteAll(fd, bytes);

@@ -12,7 +12,8 @@ int WriteAll(int fd, const std::string& bytes);
 int OpenInPlace(int folder, const std::string& name, int* fd);
 
 // Makes bytes the whole content of the file open on fd, flushes it to the
-// disk and closes fd. The room is asked for first, so that a full disk or a
-// file-size limit fails (ENOSPC, EFBIG) before any byte of the file changes.
+// disk and closes fd. The process's file-size limit is checked and the room
+// asked for first, so that a full disk or the limit fails (ENOSPC, EFBIG)
+// before any byte of the file changes, even over a longer old content.
 // 0, or the errno of the step that failed.
 int RewriteInPlace(int fd, const std::string& bytes);

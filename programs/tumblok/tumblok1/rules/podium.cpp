@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "byte_order_mark.h"
+#include "link_guard.h"
 #include "regular_file.h"
 #include "replace_file.h"
 
@@ -80,6 +81,14 @@ static std::string RefusalReason(const RegularFileStream& file) {
     return std::string();
 }
 
+// Whether anything stands at path: a link that is not followed does,
+// whatever it names, as a file that cannot be opened; a link to nothing does not.
+static bool StandsThere(const std::string& path) {
+    std::string target;
+    const int refused = FollowLinks(path, &target);
+    return refused == EACCES || (refused == 0 && access(target.c_str(), F_OK) == 0);
+}
+
 Podium LoadPodiumFile(const std::string& path, bool* safeToReplace, bool* wholly, std::string* reason) {
     RegularFileStream file(path, PodiumFileMaxBytes);
     bool sound = true;
@@ -92,7 +101,7 @@ Podium LoadPodiumFile(const std::string& path, bool* safeToReplace, bool* wholly
     // replaced: a folder, a pipe or a device in its place holds no podium,
     // and a file that exists but cannot be opened, or is too large, may hold one.
     if (safeToReplace)
-        *safeToReplace = readable || (file.Refusal() == FileRefusal::CannotOpen && access(path.c_str(), F_OK) != 0);
+        *safeToReplace = readable || (file.Refusal() == FileRefusal::CannotOpen && !StandsThere(path));
     if (reason)
         *reason = RefusalReason(file);
     if (wholly)
@@ -161,7 +170,7 @@ bool SavePodiumFile(const std::string& path, const Podium& podium, bool keepOld,
         const std::string bytes{std::istreambuf_iterator<char>(old), std::istreambuf_iterator<char>()};
         if (old.Refusal() != FileRefusal::None)
             return fail(path + ": " + RefusalReason(old));
-        if (!ReplaceFileAtomically(PodiumBackupPath(path), bytes, &error))
+        if (!ReplaceCopyAtomically(PodiumBackupPath(path), bytes, old.Permissions(), &error))
             return fail(PodiumBackupPath(path) + ": " + std::strerror(error));
     }
     if (!ReplaceFileAtomically(path, PodiumFileText(podium), &error))

@@ -38,7 +38,9 @@ Podium ReadPodium(std::istream& in, bool* wholly = nullptr);
 // The podium of a file; a missing or unreadable file gives an empty podium.
 // Only a regular file is read: a folder, a named pipe, a device or a link to
 // one is refused at once, without waiting on it or reading it, and so is a
-// file larger than PodiumFileMaxBytes, before any of it is read.
+// file larger than PodiumFileMaxBytes, before any of it is read. Another
+// user's link in a sticky folder anyone may write, as /tmp, is a file that
+// cannot be opened (link_guard.h), whatever it names.
 // safeToReplace (when given) is false for a file that exists but cannot be
 // opened or is refused, and for anything in the file's place that is not a
 // regular file: writing the podium over it would lose what it holds.
@@ -69,7 +71,8 @@ std::string PodiumListing(const Podium& podium);
 std::string PodiumFileText(const Podium& podium);
 
 // Writes the podium to the file, replacing it whole or not at all; with
-// keepOld, the old file's bytes are first kept in PodiumBackupPath(path).
+// keepOld, the old file's bytes are first kept in PodiumBackupPath(path),
+// which gets the old file's permission bits: it shows no more than it did.
 // Returns false (and leaves the old file) when it cannot be written; reason
 // (when given) then says why: the system's text for the failure, after the
 // name of the backup or of the old file when the failure was theirs.

@@ -7,19 +7,28 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "link_guard.h"
+
 RegularFileBuffer::RegularFileBuffer(const std::string& path, off_t maxBytes) : maxBytes_(maxBytes) {
+    // The links on the way are followed by hand, where the kernel's guard on
+    // links in sticky folders would follow them; the file they lead to is
+    // opened as it stands, never a link put there meanwhile.
+    std::string target;
+    const int refused = FollowLinks(path, &target);
     // O_NONBLOCK: opening a named pipe returns at once instead of waiting for
     // a writer (on a regular file it changes nothing). O_NOCTTY: a terminal
     // named here never becomes the program's controlling terminal.
-    fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    fd_ = refused ? -1 : ::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
     struct stat info;
     if (fd_ < 0 || ::fstat(fd_, &info) != 0) {
         refusal_ = FileRefusal::CannotOpen;
-        openError_ = errno;
+        openError_ = refused ? refused : errno;
     } else if (!S_ISREG(info.st_mode)) {
         refusal_ = S_ISDIR(info.st_mode) ? FileRefusal::Folder : FileRefusal::NotAFile;
     } else if (info.st_size > maxBytes_) {
         refusal_ = FileRefusal::TooLarge;
+    } else {
+        permissions_ = info.st_mode & 07777;
     }
     if (refusal_ != FileRefusal::None && fd_ >= 0) {
         ::close(fd_);

@@ -3,6 +3,9 @@
 // a pipe would block the open until some writer came, a device such as
 // /dev/zero never ends. A file larger than its format can hold is refused too,
 // before any of it is read: a huge (even sparse) file would be read for ever.
+// A symbolic link is followed only where the kernel's guard on links in sticky
+// folders would follow it (link_guard.h): another user's link in a folder
+// such as /tmp is a file that cannot be opened (EACCES), read through never.
 #pragma once
 #include <sys/types.h>
 
@@ -32,6 +35,8 @@ public:
     FileRefusal Refusal() const { return refusal_; }
     // The errno of a failed open (CannotOpen), else 0.
     int OpenError() const { return openError_; }
+    // The file's permission bits once it is opened (None), else 0.
+    mode_t Permissions() const { return permissions_; }
 
 protected:
     int_type underflow() override;
@@ -42,6 +47,7 @@ private:
     int fd_ = -1;
     FileRefusal refusal_ = FileRefusal::None;
     int openError_ = 0;
+    mode_t permissions_ = 0;
     off_t maxBytes_;
     off_t position_ = 0;  // where the descriptor reads next
     char bytes_[4096];
@@ -54,6 +60,7 @@ public:
     RegularFileStream(const std::string& path, off_t maxBytes);
     FileRefusal Refusal() const { return buffer_.Refusal(); }
     int OpenError() const { return buffer_.OpenError(); }
+    mode_t Permissions() const { return buffer_.Permissions(); }
 
 private:
     RegularFileBuffer buffer_;

@@ -1,13 +1,13 @@
 #include "replace_file.h"
 
 #include <cerrno>
-#include <climits>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "in_place_write.h"
+#include "link_guard.h"
 #include "temporary_beside.h"
 
 namespace {
@@ -29,23 +29,6 @@ std::string DirectoryOf(const std::string& path) {
 std::string NameOf(const std::string& path) {
     size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// The file a path leads to: itself, or where its symbolic links point (even
-// to a file that does not exist yet). Empty after too many links.
-std::string FinalTarget(std::string path) {
-    for (int hops = 0; hops < 40; ++hops) {
-        struct stat info;
-        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
-            return path;
-        std::string target(PATH_MAX, '\0');
-        ssize_t n = ::readlink(path.c_str(), &target[0], target.size());
-        if (n <= 0)
-            return path;
-        target.resize(static_cast<size_t>(n));
-        path = target[0] == '/' ? target : DirectoryOf(path) + "/" + target;
-    }
-    return std::string();
 }
 
 // The folder of the file, open for the calls made relative to it: the names
@@ -70,11 +53,27 @@ struct Folder {
 // A refusal of the replacement itself, where writing over the file may still be allowed.
 bool Refused(int error) { return error == EACCES || error == EPERM || error == EBUSY; }
 
+// Writes the file open on fd over with bytes, in place, and closes fd. It
+// first loses the permission bits beyond `allowed`: where it cannot (another
+// user's file), it is not written.
+int WriteOver(int fd, const std::string& bytes, mode_t allowed) {
+    struct stat now;
+    int failure = ::fstat(fd, &now) == 0 ? 0 : errno;
+    const mode_t bits = now.st_mode & 07777;
+    if (!failure && (bits & ~allowed) != 0 && ::fchmod(fd, bits & allowed) != 0)
+        failure = errno;
+    if (failure) {
+        ::close(fd);
+        return failure;
+    }
+    return RewriteInPlace(fd, bytes);
+}
+
 // Writes the old file over with bytes, in place.
-int WriteInPlace(const Folder& folder, const std::string& name, const std::string& bytes) {
+int WriteInPlace(const Folder& folder, const std::string& name, const std::string& bytes, mode_t allowed) {
     int fd = -1;
     int failure = OpenInPlace(folder.fd, name, &fd);
-    return failure ? failure : RewriteInPlace(fd, bytes);
+    return failure ? failure : WriteOver(fd, bytes, allowed);
 }
 
 // 0 when the new file has the old one's owner and group, or has been given them.
@@ -100,10 +99,20 @@ int WriteTemporary(int fd, const std::string& bytes) {
     return failure;
 }
 
-int Replace(const std::string& requested, const std::string& bytes) {
-    const std::string path = FinalTarget(requested);
-    if (path.empty())
-        return ELOOP;
+// The permission bits a file written gets. A copy of a file shows no more
+// than the file copied: it gets that file's bits and never others, whatever
+// the umask or the bits of an earlier copy. Any other file keeps its own.
+struct Permissions {
+    bool ofCopy;
+    mode_t copied;  // the bits of the file copied
+    mode_t Allowed() const { return ofCopy ? copied : 07777; }
+};
+
+int Replace(const std::string& requested, const std::string& bytes, Permissions permissions) {
+    std::string path;
+    if (int refusal = FollowLinks(requested, &path))
+        return refusal;
+    const mode_t allowed = permissions.Allowed();
     Folder folder;
     if (int failure = folder.Open(DirectoryOf(path)))
         return failure;
@@ -121,26 +130,32 @@ int Replace(const std::string& requested, const std::string& bytes) {
     // same, as the only way left.
     int inPlace = -1;
     if (regular && old.st_nlink > 1 && OpenInPlace(folder.fd, name, &inPlace) == 0)
-        return RewriteInPlace(inPlace, bytes);
+        return WriteOver(inPlace, bytes, allowed);
     std::string temporary;
     int fd = -1;
     int failure = CreateTemporaryBeside(folder.fd, name, &temporary, &fd);
     if (failure)
-        return regular && Refused(failure) ? WriteInPlace(folder, name, bytes) : failure;
-    if (regular) {
-        if (GiveOwner(fd, old) != 0 && OpenInPlace(folder.fd, name, &inPlace) == 0) {
-            ::close(fd);
-            ::unlinkat(folder.fd, temporary.c_str(), 0);
-            return RewriteInPlace(inPlace, bytes);
-        }
-        ::fchmod(fd, old.st_mode & 07777);
+        return regular && Refused(failure) ? WriteInPlace(folder, name, bytes, allowed) : failure;
+    if (regular && GiveOwner(fd, old) != 0 && OpenInPlace(folder.fd, name, &inPlace) == 0) {
+        ::close(fd);
+        ::unlinkat(folder.fd, temporary.c_str(), 0);
+        return WriteOver(inPlace, bytes, allowed);
     }
+    // Given before a byte is written, the bits never show the bytes to more users.
+    if (permissions.ofCopy && ::fchmod(fd, permissions.copied) != 0) {
+        failure = errno;
+        ::close(fd);
+        ::unlinkat(folder.fd, temporary.c_str(), 0);
+        return failure;
+    }
+    if (!permissions.ofCopy && regular)
+        ::fchmod(fd, old.st_mode & 07777);
     failure = WriteTemporary(fd, bytes);
     if (!failure && ::renameat(folder.fd, temporary.c_str(), folder.fd, name.c_str()) != 0)
         failure = errno;
     if (failure) {
         ::unlinkat(folder.fd, temporary.c_str(), 0);
-        return regular && Refused(failure) ? WriteInPlace(folder, name, bytes) : failure;
+        return regular && Refused(failure) ? WriteInPlace(folder, name, bytes, allowed) : failure;
     }
     Reached(ReplaceStep::Renamed);
     // Flushing the folder makes the new name itself durable.
@@ -154,7 +169,14 @@ int Replace(const std::string& requested, const std::string& bytes) {
 void SetReplaceStepHook(ReplaceStepHook hook) { stepHook = hook; }
 
 bool ReplaceFileAtomically(const std::string& path, const std::string& bytes, int* error) {
-    int failure = Replace(path, bytes);
+    int failure = Replace(path, bytes, Permissions{false, 0});
+    if (error)
+        *error = failure;
+    return failure == 0;
+}
+
+bool ReplaceCopyAtomically(const std::string& path, const std::string& bytes, mode_t copied, int* error) {
+    int failure = Replace(path, bytes, Permissions{true, copied & 07777});
     if (error)
         *error = failure;
     return failure == 0;

@@ -1,5 +1,7 @@
 // Replacing a file's content all at once.
 #pragma once
+#include <sys/types.h>
+
 #include <string>
 
 // Writes bytes to a temporary file beside path, flushes it to the disk and
@@ -19,9 +21,19 @@
 // crash; a full disk or a file-size limit is found before it is touched.
 //
 // A path that is a symbolic link is written through: the file it leads to is
-// replaced and the link stays. Temporary files that earlier saves left beside
-// the file when their process died are removed first.
+// replaced and the link stays. A link is followed only where the kernel's
+// guard on links in sticky folders would follow it (link_guard.h): another
+// user's link in a folder such as /tmp is refused (EACCES), and nothing
+// changes. Temporary files that earlier saves left beside the file when their
+// process died are removed first.
 bool ReplaceFileAtomically(const std::string& path, const std::string& bytes, int* error = nullptr);
+
+// As ReplaceFileAtomically, for a copy of a file whose permission bits are
+// `copied`: the copy shows no more than that file did. A new file gets those
+// bits, whatever the umask or the old file's bits; a file written over in
+// place first loses the bits beyond them, and is not written where it cannot
+// lose them (EPERM, another user's file).
+bool ReplaceCopyAtomically(const std::string& path, const std::string& bytes, mode_t copied, int* error = nullptr);
 
 // The steps of a replacement, so that tests can stop the process between them.
 enum class ReplaceStep { TemporaryWritten, TemporarySynced, Renamed };

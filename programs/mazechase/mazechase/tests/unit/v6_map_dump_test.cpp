@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -23,6 +24,7 @@
 #include "guarded_child.h"
 #include "plan_fixtures.h"
 #include "seeded_games.h"
+#include "special_files.h"
 #include "strategies/v6_map_dump.h"
 
 namespace {
@@ -199,6 +201,10 @@ TEST_F(V6MapDump, ALeftoverUnderTheTemporarysNameDoesNotStopTheDump) {
     EXPECT_EQ(Entries(), (std::vector<std::string>{"plan1.txt", leftover}));
 }
 
+namespace {
+const char* const PreviousDump = "the previous dump\n";
+}  // namespace
+
 // Where the dump cannot be replaced by a new file, or the new one would not
 // be the same to its users (another owner or group, a hard link cut off), it
 // is written over in place; the replacement stays wherever it keeps all that.
@@ -216,12 +222,14 @@ TEST_F(V6MapDump, WhereTheDumpCannotBeReplacedItIsWrittenInPlace) {
         uid_t owner;   // after a replacement (in place, the owner is the old file's)
         gid_t group;
         std::vector<std::string> entries;   // of the folder, afterwards
+        rlim_t sizeLimit = RLIM_INFINITY;   // the largest file the game may write
+        std::string old = PreviousDump;   // what plan.txt holds before
     };
-    const std::string old = "the previous dump\n";
-    auto folderAndFile = [&](mode_t folderMode, mode_t fileMode, uid_t uid, gid_t gid) {
+    auto folderAndFile = [&](mode_t folderMode, mode_t fileMode, uid_t uid, gid_t gid,
+                             const std::string& previous = PreviousDump) {
         return [=](const std::string& place) {
             const std::string file = place + "/plan.txt";
-            std::ofstream(file) << old;
+            std::ofstream(file) << previous;
             chmod(file.c_str(), fileMode);
             if (uid != getuid() || gid != getgid()) {
                 EXPECT_EQ(chown(file.c_str(), uid, gid), 0);
@@ -229,6 +237,8 @@ TEST_F(V6MapDump, WhereTheDumpCannotBeReplacedItIsWrittenInPlace) {
             chmod(place.c_str(), folderMode);
         };
     };
+    // A previous dump longer than the one written, the new one's size being between the two.
+    const std::string longer = DumpText(60000);
     const uid_t me = getuid();
     const gid_t mine = getgid();
     // Who writes the file where the case says another user does.
@@ -249,6 +259,14 @@ TEST_F(V6MapDump, WhereTheDumpCannotBeReplacedItIsWrittenInPlace) {
          [](const std::string& place) { chmod(place.c_str(), 0555); }, EACCES, Untouched, me, mine, {}},
         {"a file with another hard link", false, false, linked(folderAndFile(0755, 0644, me, mine)),
          0, InPlace, me, mine, {"copy.txt", "plan.txt"}},
+        // The previous dump is longer than the new one: only the new one's size counts against the limit, and a
+        // limit below it is found before a byte of the file changes.
+        {"a file with another hard link, under a size limit between the new dump's size and the previous one's",
+         false, false, linked(folderAndFile(0755, 0644, me, mine, longer)), 0, InPlace, me, mine,
+         {"copy.txt", "plan.txt"}, 3200, longer},
+        {"a file with another hard link, under a size limit below the new dump's size", false, false,
+         linked(folderAndFile(0755, 0644, me, mine, longer)), EFBIG, Untouched, me, mine, {"copy.txt", "plan.txt"},
+         100, longer},
         // The links are cut, as they always were, where the file may only be replaced.
         {"a file with another hard link the game may not write, in a folder the game may write", false, true,
          linked(folderAndFile(0777, 0444, me, mine)), 0, Replaced, saver, saverGroup, {"copy.txt", "plan.txt"}},
@@ -278,8 +296,10 @@ TEST_F(V6MapDump, WhereTheDumpCannotBeReplacedItIsWrittenInPlace) {
         unit_support::ChildGuard guard;
         guard.asOtherUser = c.asOtherUser;
         const std::string said = unit_support::ReadInChild(
-            [] {
+            [&c] {
                 CapturedErrors errors;
+                const rlimit limit = {c.sizeLimit, c.sizeLimit};
+                if (c.sizeLimit != RLIM_INFINITY) setrlimit(RLIMIT_FSIZE, &limit);
                 v6::WriteMapDump("plan.txt", Filled(6000));
                 return errors.Text();
             },
@@ -294,7 +314,7 @@ TEST_F(V6MapDump, WhereTheDumpCannotBeReplacedItIsWrittenInPlace) {
             continue;
         }
         ASSERT_EQ(lstat(path.c_str(), &after), 0) << c.what;
-        EXPECT_EQ(Bytes(path), c.way == Untouched ? old : DumpText(6000)) << c.what;
+        EXPECT_EQ(Bytes(path), c.way == Untouched ? c.old : DumpText(6000)) << c.what;
         EXPECT_EQ(after.st_ino == before.st_ino, c.way != Replaced) << c.what;
         EXPECT_EQ(after.st_uid, c.owner) << c.what;
         EXPECT_EQ(after.st_gid, c.group) << c.what;
@@ -302,7 +322,95 @@ TEST_F(V6MapDump, WhereTheDumpCannotBeReplacedItIsWrittenInPlace) {
             EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777) << c.what;
         }
         if (before.st_nlink > 1) {
-            EXPECT_EQ(Bytes(place + "/copy.txt"), c.way == InPlace ? DumpText(6000) : old) << c.what;
+            EXPECT_EQ(Bytes(place + "/copy.txt"), c.way == InPlace ? DumpText(6000) : c.old) << c.what;
         }
+    }
+}
+
+namespace {
+
+// One line for the folder and one per entry in it: name, inode, mode, owner,
+// and where a link points or what a regular file holds. Nothing else is
+// opened: a named pipe would wait for a writer.
+std::string Picture(const std::string& folder) {
+    std::vector<std::string> names;
+    if (DIR* d = opendir(folder.c_str())) {
+        while (dirent* e = readdir(d))
+            if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.push_back(e->d_name);
+        closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    std::ostringstream picture;
+    struct stat info = {};
+    stat(folder.c_str(), &info);
+    picture << std::oct << info.st_mode << std::dec << " " << info.st_uid << "\n";
+    for (const std::string& name : names) {
+        const std::string path = folder + "/" + name;
+        info = {};
+        lstat(path.c_str(), &info);
+        picture << name << " " << info.st_ino << " " << std::oct << info.st_mode << std::dec << " " << info.st_uid
+                << " ";
+        if (S_ISLNK(info.st_mode)) {
+            char to[PATH_MAX] = {};
+            const ssize_t length = readlink(path.c_str(), to, sizeof to);
+            picture << "-> " << std::string(to, std::max<ssize_t>(0, length));
+        } else if (S_ISREG(info.st_mode)) {
+            picture << Bytes(path);
+        }
+        picture << "\n";
+    }
+    return picture.str();
+}
+
+}  // namespace
+
+// A dump under the name of another user's link in a sticky folder anyone may
+// write, as /tmp, is never written through the link, and never said to be
+// written: the link cannot be replaced there (EPERM), and the folder, the
+// link and what it names stay as they were. The game is user 65534 and the
+// link's owner user 1; they need root to be given.
+TEST_F(V6MapDump, AnotherUsersLinkInAStickyFolderIsNeitherWrittenThroughNorSaidWritten) {
+    if (getuid() != 0) GTEST_SKIP() << "the link's owner is given by root";
+    unit_support::SpecialFiles specials("");
+    // The game may write the pipe: a write through the link would wait for a reader.
+    ASSERT_EQ(chmod(specials.Path("fifo").c_str(), 0666), 0);
+    const std::string specialsFolder = specials.Path("fifo").substr(0, specials.Path("fifo").rfind('/'));
+    struct Case {
+        const char* what;
+        std::function<std::string(const std::string& place)> make;   // what the link names, and where
+    };
+    const Case cases[] = {
+        {"a link to the game's private file",
+         [](const std::string& place) {
+             const std::string secret = place + "/secret.txt";
+             std::ofstream(secret) << "the game's own secret\n";
+             EXPECT_EQ(chown(secret.c_str(), 65534, 65534), 0);
+             EXPECT_EQ(chmod(secret.c_str(), 0600), 0);
+             return std::string("secret.txt");
+         }},
+        {"a link to a named pipe nobody reads", [&](const std::string&) { return specials.Path("fifo"); }},
+        {"a link to /dev/null", [](const std::string&) { return std::string("/dev/null"); }},
+    };
+    ASSERT_EQ(chmod(folder_.c_str(), 0755), 0);   // user 65534 passes through
+    int number = 0;
+    for (const Case& c : cases) {
+        const std::string place = Path("sticky" + std::to_string(number++)), path = place + "/plan.txt";
+        ASSERT_EQ(mkdir(place.c_str(), 0755), 0);
+        ASSERT_EQ(chmod(place.c_str(), 01777), 0);
+        ASSERT_EQ(symlink(c.make(place).c_str(), path.c_str()), 0);
+        ASSERT_EQ(lchown(path.c_str(), 1, 1), 0);
+        const std::string before = Picture(place) + Picture(specialsFolder);
+        v6::SetDumpFolder(place + "/");
+        unit_support::ChildGuard guard;
+        guard.asOtherUser = true;
+        const std::string said = unit_support::ReadInChild(
+            [] {
+                CapturedErrors errors;
+                v6::WriteMapDump("plan.txt", Filled(6000));
+                return errors.Text();
+            },
+            guard);
+        EXPECT_EQ(said, "Impossible d'ecrire " + path + " : " + std::strerror(EPERM) + "\n") << c.what;
+        EXPECT_EQ(Picture(place) + Picture(specialsFolder), before) << c.what;
     }
 }

@@ -22,6 +22,7 @@
 #include "podium.h"
 #include "scratch_dir.h"
 #include "special_files.h"
+#include "sticky_place.h"
 
 namespace {
 
@@ -152,5 +153,66 @@ TEST(Tumblok1PodiumRefusals, ASaveThatFailsSaysWhy) {
             EXPECT_EQ(Bytes(path), ThreeGames) << c.what;
         }
         EXPECT_EQ(dir.Entries(), c.entries) << c.what;
+    }
+}
+
+namespace {
+
+// What the game does with the podium file at a game's end, where a game of
+// 1000 enters first: the podium read, whether the file is kept unwritten and
+// why, or how the save went (a damaged file is kept as .bak first).
+std::string GameEnd(const std::string& path) {
+    bool safe = true, wholly = true;
+    std::string reason;
+    Podium podium = LoadPodiumFile(path, &safe, &wholly, &reason);
+    const std::string read = PodiumFileText(podium) + " | ";
+    if (!safe)
+        return read + "kept | " + reason;
+    EnterPodium(podium, 1, PodiumEntry{1000, 7, 12, "Zoe"});
+    std::string why;
+    if (!SavePodiumFile(path, podium, !wholly, &why))
+        return read + "not saved: " + why;
+    return read + (wholly ? "saved" : "saved, the damaged file kept as .bak");
+}
+
+}  // namespace
+
+// Another user's link in a sticky folder anyone may write, as /tmp, stands
+// for a file the player cannot open: nothing is read through it, nothing is
+// copied from it into a .bak, nothing is created where it points, and the
+// podium is not saved. The player is user 65534; the links' owners need root
+// to be given.
+TEST(Tumblok1PodiumRefusals, AnotherUsersLinkInAStickyFolderIsNeitherReadNorCopiedNorWrittenThrough) {
+    if (getuid() != 0)
+        GTEST_SKIP() << "the links' owners are given by root";
+    struct Case {
+        const char* what;
+        std::function<void(const StickyPlace& place)> make;   // hiscore.txt, and what it leads to
+    };
+    const Case cases[] = {
+        {"a link to the player's private file",
+         [](const StickyPlace& place) {
+             place.File("secret.txt", "the player's own secret", Player, 0600);
+             place.Link("hiscore.txt", "secret.txt", OtherUser);
+         }},
+        {"a link to nothing", [](const StickyPlace& place) { place.Link("hiscore.txt", "absent.txt", OtherUser); }},
+        {"a link to a file of root's",
+         [](const StickyPlace& place) {
+             place.File("root.txt", "root's own text", 0, 0644);
+             place.Link("hiscore.txt", "root.txt", OtherUser);
+         }},
+    };
+    const std::string refused = "0 0 0 - 0 0 0 - 0 0 0 - | kept | " + std::string(std::strerror(EACCES));
+    for (const Case& c : cases) {
+        ScratchDir dir;
+        chmod(dir.path.c_str(), 0755);   // user 65534 passes through
+        const StickyPlace place(dir.path);
+        c.make(place);
+        const std::string before = place.Picture();
+        unit_support::ChildGuard guard;
+        guard.asOtherUser = true;
+        EXPECT_EQ(unit_support::ReadInChild([&] { return GameEnd(place.Path("hiscore.txt")); }, guard), refused)
+            << c.what;
+        EXPECT_EQ(place.Picture(), before) << c.what;
     }
 }

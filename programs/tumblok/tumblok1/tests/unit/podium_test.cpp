@@ -174,6 +174,49 @@ TEST(Tumblok1PodiumFile, ADamagedFileIsKeptAsBakBeforeTheRewrite) {
     EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"hiscore.txt", "hiscore.txt.bak"}));
 }
 
+// The damaged file kept as .bak shows no more than it did: the .bak has its
+// permission bits, whatever the umask and the bits of an earlier .bak, also
+// where the .bak is written over in place (another hard link to it).
+TEST(Tumblok1PodiumFile, TheBakHasTheDamagedFilesPermissionBits) {
+    struct Case {
+        const char* what;
+        mode_t podium;
+        mode_t earlierBak;   // 0: none
+        bool bakLinked;      // the earlier .bak has another hard link
+    };
+    const Case cases[] = {
+        {"a private podium", 0600, 0, false},
+        {"a podium its group may read", 0640, 0, false},
+        {"a private podium and an earlier .bak anyone may read", 0600, 0644, false},
+        {"a private podium and an earlier .bak anyone may read, with another hard link", 0600, 0644, true},
+    };
+    const mode_t umaskBefore = umask(022);
+    for (const Case& c : cases) {
+        ScratchDir dir;
+        const std::string path = dir.path + "/hiscore.txt", bak = PodiumBackupPath(path);
+        const std::string damaged = "900 5 50 Alice 500x 3 30 Bob 100 1 10 Carl";
+        WriteBytes(path, damaged);
+        chmod(path.c_str(), c.podium);
+        if (c.earlierBak) {
+            WriteBytes(bak, "an earlier damaged file");
+            chmod(bak.c_str(), c.earlierBak);
+        }
+        if (c.bakLinked) {
+            ASSERT_EQ(link(bak.c_str(), (dir.path + "/copy.txt").c_str()), 0) << c.what;
+        }
+        bool wholly = true;
+        Podium podium = LoadPodiumFile(path, nullptr, &wholly);
+        ASSERT_FALSE(wholly) << c.what;
+        ASSERT_TRUE(SavePodiumFile(path, podium, true)) << c.what;
+        EXPECT_EQ(ReadBytes(bak), damaged) << c.what;
+        struct stat info;
+        ASSERT_EQ(stat(bak.c_str(), &info), 0) << c.what;
+        EXPECT_EQ(info.st_mode & 07777, c.podium) << c.what;
+        EXPECT_EQ(info.st_nlink, c.bakLinked ? 2u : 1u) << c.what;
+    }
+    umask(umaskBefore);
+}
+
 // A podium file that is a symbolic link is written through to its target.
 TEST(Tumblok1PodiumFile, ASymbolicLinkIsWrittenThroughAndStaysALink) {
     ScratchDir dir;

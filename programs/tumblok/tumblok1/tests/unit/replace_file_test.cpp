@@ -16,6 +16,7 @@
 #include "guarded_child.h"
 #include "replace_file.h"
 #include "scratch_dir.h"
+#include "sticky_place.h"
 
 static std::string ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -219,6 +220,7 @@ TEST(Tumblok1ReplaceFile, WhereTheFileCannotBeReplacedItIsWrittenInPlace) {
         uid_t owner;   // after a replacement (in place, the owner is the old file's)
         gid_t group;
         std::vector<std::string> entries;   // of the folder, afterwards
+        rlim_t sizeLimit = RLIM_INFINITY;   // the largest file the saver may write
     };
     const std::string podium = "hiscore.txt";
     auto folderAndFile = [](mode_t folderMode, mode_t fileMode, uid_t uid, gid_t gid) {
@@ -252,6 +254,14 @@ TEST(Tumblok1ReplaceFile, WhereTheFileCannotBeReplacedItIsWrittenInPlace) {
          [](const std::string& place) { chmod(place.c_str(), 0555); }, std::strerror(EACCES), Untouched, me, mine, {}},
         {"a file with another hard link", false, false, linked(folderAndFile(0755, 0644, me, mine)),
          "saved", InPlace, me, mine, {"copy.txt", podium}},
+        // The old podium is longer than the new one: only the new one's size counts against the limit, and a
+        // limit below it is found before a byte of the file changes.
+        {"a file with another hard link, under a size limit between the new podium's size and the old one's",
+         false, false, linked(folderAndFile(0755, 0644, me, mine)), "saved", InPlace, me, mine,
+         {"copy.txt", podium}, 35},
+        {"a file with another hard link, under a size limit below the new podium's size", false, false,
+         linked(folderAndFile(0755, 0644, me, mine)), std::strerror(EFBIG), Untouched, me, mine,
+         {"copy.txt", podium}, 10},
         // The links are cut, as they always were, where the file may only be replaced.
         {"a file with another hard link the saver may not write, in a folder the saver may write", false, true,
          linked(folderAndFile(0777, 0444, me, mine)), "saved", Replaced, saver, saverGroup, {"copy.txt", podium}},
@@ -280,7 +290,15 @@ TEST(Tumblok1ReplaceFile, WhereTheFileCannotBeReplacedItIsWrittenInPlace) {
         const bool existed = lstat(path.c_str(), &before) == 0;
         unit_support::ChildGuard guard;
         guard.asOtherUser = c.asOtherUser;
-        EXPECT_EQ(unit_support::ReadInChild([&] { return Saved(path); }, guard), c.said) << c.what;
+        const std::string said = unit_support::ReadInChild(
+            [&] {
+                const rlimit limit = {c.sizeLimit, c.sizeLimit};
+                if (c.sizeLimit != RLIM_INFINITY)
+                    setrlimit(RLIMIT_FSIZE, &limit);
+                return Saved(path);
+            },
+            guard);
+        EXPECT_EQ(said, c.said) << c.what;
         chmod(place.c_str(), 0755);
         EXPECT_EQ(EntriesOf(place), c.entries) << c.what;
         struct stat after = {};
@@ -297,5 +315,75 @@ TEST(Tumblok1ReplaceFile, WhereTheFileCannotBeReplacedItIsWrittenInPlace) {
         if (before.st_nlink > 1) {
             EXPECT_EQ(ReadBytes(place + "/copy.txt"), c.way == InPlace ? NewPodium : OldPodium) << c.what;
         }
+    }
+}
+
+// In a sticky folder anyone may write, as /tmp, a symbolic link is followed
+// only where the kernel's guard on such links would follow it, whatever that
+// guard's setting: when its owner is the saver or the folder's owner. Another
+// user's link there is not followed, at any hop of a chain: the save is
+// refused (EACCES) and the folder, the link and what it names stay as they
+// were. Elsewhere, and for those owners, the link is written through. The
+// saver is user 65534; the links' owners need root to be given.
+TEST(Tumblok1ReplaceFile, AnotherUsersLinkInAStickyFolderIsNotFollowed) {
+    if (getuid() != 0)
+        GTEST_SKIP() << "the links' owners are given by root";
+    struct Case {
+        const char* what;
+        mode_t folderMode;
+        std::function<void(const StickyPlace& place)> make;   // hiscore.txt, and what it leads to
+        std::string said;
+        const char* written;   // the file that holds the new podium afterwards, or none: nothing changed
+    };
+    const std::string secret = "the saver's own secret";
+    auto privateFile = [&](const StickyPlace& place) { place.File("secret.txt", secret, Player, 0600); };
+    auto linkOf = [&](uid_t owner) {
+        return [=](const StickyPlace& place) {
+            privateFile(place);
+            place.Link("hiscore.txt", "secret.txt", owner);
+        };
+    };
+    const Case cases[] = {
+        {"another user's link to the saver's private file", 01777, linkOf(OtherUser), std::strerror(EACCES), nullptr},
+        {"another user's link to nothing", 01777,
+         [](const StickyPlace& place) { place.Link("hiscore.txt", "absent.txt", OtherUser); }, std::strerror(EACCES),
+         nullptr},
+        // The save through it was already refused: the file is root's.
+        {"another user's link to a file of root's", 01777,
+         [](const StickyPlace& place) {
+             place.File("root.txt", "root's own text", 0, 0644);
+             place.Link("hiscore.txt", "root.txt", OtherUser);
+         },
+         std::strerror(EACCES), nullptr},
+        {"the saver's link to another user's link to the saver's private file", 01777,
+         [&](const StickyPlace& place) {
+             privateFile(place);
+             place.Link("other.txt", "secret.txt", OtherUser);
+             place.Link("hiscore.txt", "other.txt", Player);
+         },
+         std::strerror(EACCES), nullptr},
+        {"the saver's own link", 01777, linkOf(Player), "saved", "secret.txt"},
+        {"the folder owner's link", 01777, linkOf(0), "saved", "secret.txt"},
+        {"another user's link in a folder anyone may write that is not sticky", 0777, linkOf(OtherUser), "saved",
+         "secret.txt"},
+    };
+    for (const Case& c : cases) {
+        ScratchDir dir;
+        chmod(dir.path.c_str(), 0755);   // user 65534 passes through
+        const StickyPlace place(dir.path, c.folderMode);
+        c.make(place);
+        const std::string before = place.Picture();
+        unit_support::ChildGuard guard;
+        guard.asOtherUser = true;
+        EXPECT_EQ(unit_support::ReadInChild([&] { return Saved(place.Path("hiscore.txt")); }, guard), c.said)
+            << c.what;
+        if (!c.written) {
+            EXPECT_EQ(place.Picture(), before) << c.what;
+            continue;
+        }
+        EXPECT_EQ(ReadBytes(place.Path(c.written)), NewPodium) << c.what;
+        struct stat link = {};
+        ASSERT_EQ(lstat(place.Path("hiscore.txt").c_str(), &link), 0) << c.what;
+        EXPECT_TRUE(S_ISLNK(link.st_mode)) << c.what;
     }
 }
