@@ -45,11 +45,14 @@ TEST(CellTests, PelletsCountGommeAndVitamine) {
 }
 
 namespace {
-std::string WriteTemp(const std::string& name, const std::string& text) {
-    std::string path = ::testing::TempDir() + name;
-    std::ofstream(path) << text;
-    return path;
-}
+// A plan file in the test's temporary folder, removed when it goes.
+struct TempPlan {
+    std::string path;
+    TempPlan(const std::string& name, const std::string& text) : path(::testing::TempDir() + name) {
+        std::ofstream(path) << text;
+    }
+    ~TempPlan() { std::remove(path.c_str()); }
+};
 std::string Numbers(int count, int value) {
     std::string text;
     for (int i = 0; i < count; ++i) text += std::to_string(value) + (i % 21 == 20 ? "\n" : " ");
@@ -61,10 +64,10 @@ TEST(ReadPlan, ReadsRowsTopFirstAndIgnoresTrailingText) {
     std::string text = Numbers(336, 3);
     text[2 * (21 * 2 + 5)] = '1';   // x = 5, y = 2
     text += "\n9 9 trailing words\n";
-    std::string path = WriteTemp("plan_ok.txt", text);
+    TempPlan file("plan_ok.txt", text);
     Plan plan;
     std::string why;
-    ASSERT_TRUE(ReadPlan(plan, path.c_str(), &why)) << why;
+    ASSERT_TRUE(ReadPlan(plan, file.path.c_str(), &why)) << why;
     EXPECT_EQ(plan[5][2], Gomme);
     EXPECT_EQ(plan[2][5], Mur);
     EXPECT_EQ(CountPellets(plan), 1);
@@ -86,10 +89,10 @@ TEST(ReadPlan, RefusesMissingShortAndBadFilesNamingTheBadEntry) {
         {"plan_glued.txt", Numbers(5, 1) + "3x " + Numbers(330, 1), "l'entree 6 du plan"},
     };
     for (const Case& c : cases) {
-        std::string path = WriteTemp(c.name, c.text);
+        TempPlan file(c.name, c.text);
         Plan plan;
         std::string why;
-        EXPECT_FALSE(ReadPlan(plan, path.c_str(), &why)) << c.name;
+        EXPECT_FALSE(ReadPlan(plan, file.path.c_str(), &why)) << c.name;
         EXPECT_NE(why.find(c.reason), std::string::npos) << c.name << ": " << why;
     }
     Plan plan;
