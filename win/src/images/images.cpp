@@ -91,6 +91,7 @@ void IgnoreFileSizeSignal() {
 
 void EnsureMagick() {
     if (magickInitialized) return;
+    MeetSmallRequestsFromReserve();
     Magick::InitializeMagick(nullptr);
     // The same bound inside the image library, on machines whose policy
     // allows more: its decoders then stop at the header too.
@@ -272,13 +273,24 @@ bool RoomForPixels(long w, long h, bool withPlain = false) {
     return room;
 }
 
+const char* const kRanOut = "the image library ran out of resources for it";
+
+// Whether the image library could still hold a picture at the bound: a
+// decoder that failed before the picture's size was known may have been
+// short of memory for one.
+bool RoomForPictureAtTheBound() {
+    long w = std::min(SideLimit(), PixelLimit());
+    return RoomForPixels(w, PixelLimit() / w);
+}
+
 // Why the image library could not read a file, in this library's words. The
 // size is the one its ping found, 0 by 0 before that.
 std::string ReasonOf(const Magick::Exception& e, const Header& hd, bool pictureSeen, long w, long h) {
     std::string what = e.what();
     if (what.find("exceeds limit") != std::string::npos) return "the picture is too large (" + Limits() + ")";
-    if (OutOfResources(e) || (w > 0 && h > 0 && !RoomForPixels(w, h)))
-        return "the image library ran out of resources for it";
+    bool sized = w > 0 && h > 0;
+    if (OutOfResources(e) || (sized && !RoomForPixels(w, h)) || (!sized && !RoomForPictureAtTheBound()))
+        return kRanOut;
     if (hd.known || pictureSeen) return "the picture is damaged or cut short";
     return "the image library does not recognise it as a picture";
 }
@@ -328,13 +340,19 @@ std::string ExtensionOf(const std::string& file) {
     return ext;
 }
 
-// What the image library knows of a format: null for a name it does not know.
-const MagickCore::MagickInfo* Coder(const std::string& format) {
+// What the image library knows of a format: null for a name it does not know,
+// and for one whose coder it could not load (when `unloaded` is then set).
+const MagickCore::MagickInfo* Coder(const std::string& format, bool* unloaded = nullptr) {
     MagickCore::ExceptionInfo* exception = MagickCore::AcquireExceptionInfo();
     const MagickCore::MagickInfo* coder = MagickCore::GetMagickInfo(format.c_str(), exception);
+    if (unloaded) *unloaded = !coder && exception->severity == MagickCore::ModuleError;
     MagickCore::DestroyExceptionInfo(exception);
     return coder;
 }
+
+// The room the libraries of a coder take when the image library loads it,
+// with a good margin: a few MiB for the largest.
+const size_t kRoomToLoadCoder = size_t(16) << 20;
 
 // A format of files, as opposed to the image library's own sources and
 // displays ("xc", "x", "null", "vid"), which it takes only when a name's
@@ -363,6 +381,9 @@ std::string FormatToRead(const Magick::Blob& bytes, const char* file) {
     std::string ext = ExtensionOf(file);
     for (const char* format : kUnsignedFormats)
         if (ext == format) return ext;
+    // The image library recognises some formats through their coders, which
+    // it loads at their first use: without room for that, it cannot tell.
+    if (!RoomForBytes(kRoomToLoadCoder)) throw Refusal(kRanOut);
     throw Refusal(kNotAPicture);
 }
 
@@ -394,6 +415,8 @@ void ReadChecked(Magick::Image& image, const Magick::Blob& bytes, const std::str
         ReportFailure(e);
         throw Reported();
     } catch (const Magick::ErrorMissingDelegate& e) {
+        // Its coder is loaded at its first use, which takes room.
+        if (!RoomForBytes(kRoomToLoadCoder)) throw Refusal(kRanOut);
         ReportFailure(e);
         throw Reported();
     } catch (const Magick::Exception& e) {
@@ -407,6 +430,7 @@ void ReadChecked(Magick::Image& image, const Magick::Blob& bytes, const std::str
 // enormous picture is refused with its reason before anything is decoded.
 Bytes ReadInterleaved(const char* file, const char* map, size_t channels, int& w, int& h) {
     if (!file) throw Refusal("no file name given");
+    MemoryReserve reserve;
     EnsureMagick();
     FitThreadsToMemoryLimits();
     Magick::Blob bytes = ReadFileBytes(file);
@@ -450,6 +474,17 @@ bool Load(const char* file, Work work) {
     return false;
 }
 
+// A save that failed for want of the image library's memory, with its words.
+std::runtime_error RanOutFor(const char* file, const std::string& what) {
+    return std::runtime_error("the image library ran out of resources for `" + std::string(file) + "' (" + what + ")");
+}
+
+// The image library's words are given where they tell of its resources; a
+// coder that said something else ("unknown exception") is not quoted.
+std::runtime_error RanOutFor(const char* file, const Magick::Exception& e) {
+    return RanOutFor(file, OutOfResources(e) ? e.what() : "not enough memory to encode the picture");
+}
+
 // The format a saved file gets from its name's extension. A name without one
 // gets the image library's own format, as it always has. An extension it does
 // not know is refused: a program asking for "out.jpj" wants to hear of its
@@ -458,7 +493,11 @@ bool Load(const char* file, Work work) {
 std::string FormatToWrite(const std::string& file, bool alpha) {
     std::string ext = ExtensionOf(file);
     if (ext.empty()) return "MIFF";
-    const MagickCore::MagickInfo* coder = Coder(ext);
+    bool unloaded = false;
+    const MagickCore::MagickInfo* coder = Coder(ext, &unloaded);
+    // A coder is loaded at its first use: without room for its libraries it
+    // cannot be, though the image library has it.
+    if (unloaded && !RoomForBytes(kRoomToLoadCoder)) throw RanOutFor(file.c_str(), "unable to load its coder");
     if (!FileFormat(coder) || !coder->encoder)
         throw std::runtime_error("no encode delegate for this image format `" + ext + "' (" + file + ")");
     // Two coders end the whole program in the middle of a save: the MAT coder
@@ -488,17 +527,6 @@ Magick::Image ImageOfBytes(const char* map, const unsigned char* pixels, int w, 
         Magick::throwException(&core->exception);
     image.depth(8);
     return image;
-}
-
-// A save that failed for want of the image library's memory, with its words.
-std::runtime_error RanOutFor(const char* file, const std::string& what) {
-    return std::runtime_error("the image library ran out of resources for `" + std::string(file) + "' (" + what + ")");
-}
-
-// The image library's words are given where they tell of its resources; a
-// coder that said something else ("unknown exception") is not quoted.
-std::runtime_error RanOutFor(const char* file, const Magick::Exception& e) {
-    return RanOutFor(file, OutOfResources(e) ? e.what() : "not enough memory to encode the picture");
 }
 
 // The most memory a coder was seen to take, beside the picture's own store,
@@ -554,6 +582,7 @@ bool WritesToStreams(const std::string& format) {
 // and are mapped for writing once the pixels are freed.
 void WriteInterleaved(const char* file, const char* map, const unsigned char* pixels, int w, int h) {
     if (!file) throw std::invalid_argument("no file name given");
+    MemoryReserve reserve;
     EnsureMagick();
     bool alpha = map[3] == 'A';
     FitThreadsToMemoryLimits();

@@ -4,6 +4,65 @@
 #include <sys/mman.h>
 #include <sys/resource.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+// Room for the image library's records and messages on the way out of a
+// failed call, and for the heap to grow by the 1 MiB the C library asks for
+// when it cannot extend its first heap.
+const size_t kReserveBytes = size_t(4) << 20;
+// The largest request that may draw on the reserve.
+const size_t kSmallRequest = size_t(1) << 20;
+
+std::atomic<void*> reserve{nullptr};
+
+void* Mapped(size_t bytes) {
+    // A private writable mapping counts against both limits, as the heap
+    // does; left untouched, it costs no memory.
+    void* room = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    return room == MAP_FAILED ? nullptr : room;
+}
+
+// Gives the reserve up; false when it was given up already. The image
+// library's threads may ask at the same time: only one gives it up.
+bool GiveUpReserve() {
+    void* held = reserve.exchange(nullptr);
+    if (!held) return false;
+    munmap(held, kReserveBytes);
+    return true;
+}
+
+void* Acquire(size_t size) {
+    void* memory = std::malloc(size);
+    if (!memory && size <= kSmallRequest && GiveUpReserve()) memory = std::malloc(size);
+    return memory;
+}
+
+void* Resize(void* memory, size_t size) {
+    void* resized = std::realloc(memory, size);
+    if (!resized && size <= kSmallRequest && GiveUpReserve()) resized = std::realloc(memory, size);
+    return resized;
+}
+
+void Destroy(void* memory) { std::free(memory); }
+
+}  // namespace
+
+MemoryReserve::MemoryReserve() {
+    void* held = Mapped(kReserveBytes);
+    if (!held) throw std::bad_alloc();
+    // A call inside another (none is made now) keeps the outer reserve.
+    void* none = nullptr;
+    if (!reserve.compare_exchange_strong(none, held)) munmap(held, kReserveBytes);
+}
+
+MemoryReserve::~MemoryReserve() { GiveUpReserve(); }
+
+void MeetSmallRequestsFromReserve() { MagickCore::SetMagickMemoryMethods(Acquire, Resize, Destroy); }
+
 void FitThreadsToMemoryLimits() {
     static const MagickCore::MagickSizeType usual = Magick::ResourceLimits::thread();
     bool limited = false;
@@ -16,10 +75,8 @@ void FitThreadsToMemoryLimits() {
 }
 
 bool RoomForBytes(size_t bytes) {
-    // A private writable mapping counts against both limits, as the heap
-    // does; left untouched, it costs no memory.
-    void* room = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (room == MAP_FAILED) return false;
+    void* room = Mapped(bytes);
+    if (!room) return false;
     munmap(room, bytes);
     return true;
 }
