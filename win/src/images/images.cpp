@@ -129,8 +129,8 @@ void ReportFailure(const std::exception& e) {
     std::fflush(stderr);
 }
 
-// A save's failure: short of memory for this library's own arrays, or those
-// of the image library's coders that report it so, it says that in words.
+// A save's failure, in its own words; but a lack of memory for an array,
+// whose own words (std::bad_alloc) do not say so, is told in plain words.
 void ReportSaveFailure(const char* file, const std::exception& e) {
     if (!dynamic_cast<const std::bad_alloc*>(&e)) return ReportFailure(e);
     std::string what = file ? "`" + std::string(file) + "'" : "the picture";
@@ -502,8 +502,8 @@ std::string FormatToWrite(const std::string& file, bool alpha) {
         throw std::runtime_error("no encode delegate for this image format `" + ext + "' (" + file + ")");
     // Two coders end the whole program in the middle of a save: the MAT coder
     // calls a function the image library lacks (the dynamic linker stops the
-    // process), and the HTML coder frees memory it does not own when it writes
-    // into memory, as every save here does.
+    // process), and the HTML coder frees memory it does not own when it is
+    // asked to encode into memory.
     const std::string module = coder->magick_module ? coder->magick_module : "";
     if (module == "MAT" || module == "HTML")
         throw std::runtime_error("the image library cannot write `" + ext + "' files without ending the program (" +
@@ -584,8 +584,8 @@ void WriteInterleaved(const char* file, const char* map, const unsigned char* pi
     if (!file) throw std::invalid_argument("no file name given");
     MemoryReserve reserve;
     EnsureMagick();
-    bool alpha = map[3] == 'A';
     FitThreadsToMemoryLimits();
+    bool alpha = map[3] == 'A';
     std::string format = FormatToWrite(file, alpha);
     CallTemporaryFolder temporaries;
     EncodedBytes encoded(file);

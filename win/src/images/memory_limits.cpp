@@ -54,24 +54,32 @@ void Destroy(void* memory) { std::free(memory); }
 MemoryReserve::MemoryReserve() {
     void* held = Mapped(kReserveBytes);
     if (!held) throw std::bad_alloc();
-    // A call inside another (none is made now) keeps the outer reserve.
     void* none = nullptr;
-    if (!reserve.compare_exchange_strong(none, held)) munmap(held, kReserveBytes);
+    holds_ = reserve.compare_exchange_strong(none, held);
+    if (!holds_) munmap(held, kReserveBytes);
 }
 
-MemoryReserve::~MemoryReserve() { GiveUpReserve(); }
+MemoryReserve::~MemoryReserve() {
+    if (holds_) GiveUpReserve();
+}
 
 void MeetSmallRequestsFromReserve() { MagickCore::SetMagickMemoryMethods(Acquire, Resize, Destroy); }
 
 void FitThreadsToMemoryLimits() {
-    static const MagickCore::MagickSizeType usual = Magick::ResourceLimits::thread();
+    // The count in force before a limit brought it down to one, 0 while none did.
+    static MagickCore::MagickSizeType before = 0;
     bool limited = false;
     for (int resource : {RLIMIT_AS, RLIMIT_DATA}) {
         rlimit limit;
         if (getrlimit(resource, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) limited = true;
     }
-    MagickCore::MagickSizeType threads = limited ? 1 : usual;
-    if (Magick::ResourceLimits::thread() != threads) Magick::ResourceLimits::thread(threads);
+    if (limited && before == 0) {
+        before = Magick::ResourceLimits::thread();
+        Magick::ResourceLimits::thread(1);
+    } else if (!limited && before != 0) {
+        Magick::ResourceLimits::thread(before);
+        before = 0;
+    }
 }
 
 bool RoomForBytes(size_t bytes) {

@@ -18,6 +18,9 @@ public:
     ~MemoryReserve();
     MemoryReserve(const MemoryReserve&) = delete;
     MemoryReserve& operator=(const MemoryReserve&) = delete;
+
+private:
+    bool holds_ = false;  // false inside another call's reserve, which stays
 };
 
 // Has the image library take its records' memory through the reserve's
@@ -27,9 +30,9 @@ void MeetSmallRequestsFromReserve();
 // Each thread the image library starts takes a stack and a heap of its own out
 // of such a limit, and the threads' runtime ends the whole process when it
 // cannot start one. Under a limit the image library works in the calling
-// thread alone; without one it uses as many threads as it did at the first
-// call. Called on every picture call: a program may set or lift its limits
-// at any time.
+// thread alone; once the limit is lifted, with as many threads as before.
+// Called on every picture call: a program may set or lift its limits at any
+// time.
 void FitThreadsToMemoryLimits();
 
 // Whether the process could have `bytes` more of memory now: the room left
