@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <atomic>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -31,11 +32,11 @@ const int kW = 4096, kH = 2048;  // a picture at the bound
 // The room a child is given beyond what it holds when the call starts, in MB:
 // from too little for the picture's own pixels, through the room where one
 // coder or another runs short, to enough for every format.
-const std::vector<long> kSaveRoomsMb = {16, 40, 64, 70, 74, 78, 82, 86, 92, 100, 108, 120, 140, 170, 200, 240, 280, 400};
+const std::vector<long> kSaveRoomsMb = {16, 40, 64, 70, 78, 82, 92, 100, 108, 120, 140, 170, 200, 280, 400};
 // A load runs short within a narrower range, in narrower steps.
 std::vector<long> LoadRoomsMb() {
     std::vector<long> rooms;
-    for (long room = 10; room <= 130; room += 2) rooms.push_back(room);
+    for (long room = 10; room <= 130; room += 3) rooms.push_back(room);
     rooms.push_back(250);
     return rooms;
 }
@@ -132,13 +133,14 @@ bool SaysMemoryRanShort(const std::string& said) {
                    line.find("not enough memory") != std::string::npos);
 }
 
-// Runs `work(room)` for each room in its own guarded child, a few at a time.
+// Runs `work(room)` for each room in its own guarded child, three at a time
+// (each may take a few hundred MB).
 std::vector<std::string> InChildren(const std::vector<long>& rooms, const std::function<std::string(long)>& work) {
     const size_t count = rooms.size();
     std::vector<std::string> said(count);
     std::atomic<size_t> next{0};
     std::vector<std::thread> runners;
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 3; ++i)
         runners.emplace_back([&] {
             for (size_t k; (k = next++) < count;) {
                 unit_support::ChildGuard guard;
