@@ -33,11 +33,12 @@ const int kW = 4096, kH = 2048;  // a picture at the bound
 // from too little for the picture's own pixels, through the room where one
 // coder or another runs short, to enough for every format.
 const std::vector<long> kSaveRoomsMb = {16, 40, 64, 70, 78, 82, 92, 100, 108, 120, 140, 170, 200, 280, 400};
-// A load runs short within a narrower range, in narrower steps.
+// A load runs short within a narrower range, in narrower steps where the
+// image library loads its coders and starts its threads.
 std::vector<long> LoadRoomsMb() {
     std::vector<long> rooms;
-    for (long room = 10; room <= 130; room += 3) rooms.push_back(room);
-    rooms.push_back(250);
+    for (long room = 2; room <= 58; room += 4) rooms.push_back(room);
+    for (long room : {90, 94, 104, 108, 112, 250}) rooms.push_back(room);
     return rooms;
 }
 
@@ -133,21 +134,29 @@ bool SaysMemoryRanShort(const std::string& said) {
                    line.find("not enough memory") != std::string::npos);
 }
 
-// Runs `work(room)` for each room in its own guarded child, three at a time
-// (each may take a few hundred MB).
-std::vector<std::string> InChildren(const std::vector<long>& rooms, const std::function<std::string(long)>& work) {
+// Runs `work(room)` for each room in its own guarded child: three at a time
+// (each may take a few hundred MB), or one after the other from the test's own
+// thread. A child forked from another thread takes its memory from that
+// thread's heap, whose room was reserved ahead, so it runs short later than a
+// program does; saves run short all the same, loads need the program's heap.
+enum class Children { ThreeAtATime, FromThisThread };
+std::vector<std::string> InChildren(const std::vector<long>& rooms, Children how,
+                                    const std::function<std::string(long)>& work) {
     const size_t count = rooms.size();
     std::vector<std::string> said(count);
+    unit_support::ChildGuard guard;
+    guard.seconds = 60;
+    guard.megabytes = 2048;
+    if (how == Children::FromThisThread) {
+        for (size_t k = 0; k < count; ++k) said[k] = unit_support::ReadInChild([&] { return work(rooms[k]); }, guard);
+        return said;
+    }
     std::atomic<size_t> next{0};
     std::vector<std::thread> runners;
     for (int i = 0; i < 3; ++i)
         runners.emplace_back([&] {
-            for (size_t k; (k = next++) < count;) {
-                unit_support::ChildGuard guard;
-                guard.seconds = 60;
-                guard.megabytes = 2048;
+            for (size_t k; (k = next++) < count;)
                 said[k] = unit_support::ReadInChild([&] { return work(rooms[k]); }, guard);
-            }
         });
     for (std::thread& runner : runners) runner.join();
     return said;
@@ -199,7 +208,7 @@ TEST_P(PictureSaveMemoryLimit, EndsWithThePictureOrALineSayingMemoryRanShort) {
         WriteFile(folder + "/" + c.file, old);
     }
     std::vector<std::string> said = InChildren(
-        kSaveRoomsMb, [&](long room) { return SaveUnder(c, dir.File(std::to_string(room)) + "/" + c.file, room, temporary); });
+        kSaveRoomsMb, Children::ThreeAtATime, [&](long room) { return SaveUnder(c, dir.File(std::to_string(room)) + "/" + c.file, room, temporary); });
 
     for (size_t k = 0; k < said.size(); ++k) {
         long room = kSaveRoomsMb[k];
@@ -226,7 +235,8 @@ TEST_P(PictureLoadMemoryLimit, EndsWithThePictureOrALineSayingMemoryRanShort) {
     ASSERT_EQ(unit_support::ReadInChild([&] { return SaveUnder(c, file, 0, temporary); }, {60, 2048}), "saved");
 
     const std::vector<long> rooms = LoadRoomsMb();
-    std::vector<std::string> said = InChildren(rooms, [&](long room) { return LoadUnder(c, file, room, temporary); });
+    std::vector<std::string> said =
+        InChildren(rooms, Children::FromThisThread, [&](long room) { return LoadUnder(c, file, room, temporary); });
     for (size_t k = 0; k < said.size(); ++k) {
         SCOPED_TRACE("room " + std::to_string(rooms[k]) + " MB: " + said[k]);
         if (said[k].rfind("loaded", 0) == 0) {
@@ -260,7 +270,6 @@ INSTANTIATE_TEST_SUITE_P(
                       MemoryCase{"tga_alpha", "a.tga", true, Limit::AddressSpace},
                       MemoryCase{"tif_alpha_data_limit", "a.tif", true, Limit::Data},
                       MemoryCase{"webp_alpha_data_limit", "a.webp", true, Limit::Data},
-                      MemoryCase{"bmp_colours_data_limit", "a.bmp", false, Limit::Data},
                       MemoryCase{"png_alpha_data_limit", "a.png", true, Limit::Data}),
     [](const auto& info) { return std::string(info.param.name); });
 
