@@ -15,7 +15,9 @@
 #include "vantor/images.h"
 
 #include "images/call_temporary_folder.h"
+#include "images/encoded_bytes.h"
 #include "images/file_saving.h"
+#include "images/memory_limits.h"
 
 #include <Magick++.h>
 
@@ -89,6 +91,7 @@ void IgnoreFileSizeSignal() {
 
 void EnsureMagick() {
     if (magickInitialized) return;
+    MeetSmallRequestsFromReserve();
     Magick::InitializeMagick(nullptr);
     // The same bound inside the image library, on machines whose policy
     // allows more: its decoders then stop at the header too.
@@ -124,6 +127,14 @@ long PixelLimit() {
 void ReportFailure(const std::exception& e) {
     std::fprintf(stderr, "Caught exception: %s\n", e.what());
     std::fflush(stderr);
+}
+
+// A save's failure, in its own words; but a lack of memory for an array,
+// whose own words (std::bad_alloc) do not say so, is told in plain words.
+void ReportSaveFailure(const char* file, const std::exception& e) {
+    if (!dynamic_cast<const std::bad_alloc*>(&e)) return ReportFailure(e);
+    std::string what = file ? "`" + std::string(file) + "'" : "the picture";
+    ReportFailure(std::runtime_error("there is not enough memory to save " + what));
 }
 
 // A picture the library refuses, with the reason in its own words.
@@ -274,13 +285,24 @@ bool RoomForPixels(long w, long h, bool withPlain = false) {
     return room;
 }
 
+const char* const kRanOut = "the image library ran out of resources for it";
+
+// Whether the image library could still hold a picture at the bound: a
+// decoder that failed before the picture's size was known may have been
+// short of memory for one.
+bool RoomForPictureAtTheBound() {
+    long w = std::min(SideLimit(), PixelLimit());
+    return RoomForPixels(w, PixelLimit() / w);
+}
+
 // Why the image library could not read a file, in this library's words. The
 // size is the one its ping found, 0 by 0 before that.
 std::string ReasonOf(const Magick::Exception& e, const Header& hd, bool pictureSeen, long w, long h) {
     std::string what = e.what();
     if (what.find("exceeds limit") != std::string::npos) return "the picture is too large (" + Limits() + ")";
-    if (OutOfResources(e) || (w > 0 && h > 0 && !RoomForPixels(w, h)))
-        return "the image library ran out of resources for it";
+    bool sized = w > 0 && h > 0;
+    if (OutOfResources(e) || (sized && !RoomForPixels(w, h)) || (!sized && !RoomForPictureAtTheBound()))
+        return kRanOut;
     if (hd.known || pictureSeen) return "the picture is damaged or cut short";
     return "the image library does not recognise it as a picture";
 }
@@ -330,13 +352,19 @@ std::string ExtensionOf(const std::string& file) {
     return ext;
 }
 
-// What the image library knows of a format: null for a name it does not know.
-const MagickCore::MagickInfo* Coder(const std::string& format) {
+// What the image library knows of a format: null for a name it does not know,
+// and for one whose coder it could not load (when `unloaded` is then set).
+const MagickCore::MagickInfo* Coder(const std::string& format, bool* unloaded = nullptr) {
     MagickCore::ExceptionInfo* exception = MagickCore::AcquireExceptionInfo();
     const MagickCore::MagickInfo* coder = MagickCore::GetMagickInfo(format.c_str(), exception);
+    if (unloaded) *unloaded = !coder && exception->severity == MagickCore::ModuleError;
     MagickCore::DestroyExceptionInfo(exception);
     return coder;
 }
+
+// The room the libraries of a coder take when the image library loads it,
+// with a good margin: a few MiB for the largest.
+const size_t kRoomToLoadCoder = size_t(16) << 20;
 
 // A format of files, as opposed to the image library's own sources and
 // displays ("xc", "x", "null", "vid"), which it takes only when a name's
@@ -365,6 +393,9 @@ std::string FormatToRead(const Magick::Blob& bytes, const char* file) {
     std::string ext = ExtensionOf(file);
     for (const char* format : kUnsignedFormats)
         if (ext == format) return ext;
+    // The image library recognises some formats through their coders, which
+    // it loads at their first use: without room for that, it cannot tell.
+    if (!RoomForBytes(kRoomToLoadCoder)) throw Refusal(kRanOut);
     throw Refusal(kNotAPicture);
 }
 
@@ -396,6 +427,8 @@ void ReadChecked(Magick::Image& image, const Magick::Blob& bytes, const std::str
         ReportFailure(e);
         throw Reported();
     } catch (const Magick::ErrorMissingDelegate& e) {
+        // Its coder is loaded at its first use, which takes room.
+        if (!RoomForBytes(kRoomToLoadCoder)) throw Refusal(kRanOut);
         ReportFailure(e);
         throw Reported();
     } catch (const Magick::Exception& e) {
@@ -409,7 +442,9 @@ void ReadChecked(Magick::Image& image, const Magick::Blob& bytes, const std::str
 // enormous picture is refused with its reason before anything is decoded.
 Bytes ReadInterleaved(const char* file, const char* map, size_t channels, int& w, int& h) {
     if (!file) throw Refusal("no file name given");
+    MemoryReserve reserve;
     EnsureMagick();
+    FitThreadsToMemoryLimits();
     Magick::Blob bytes = ReadFileBytes(file);
     Header hd = ReadHeader(bytes);
     if (hd.w >= 0 && hd.h >= 0 && Oversized(hd.w, hd.h)) throw Refusal(hd.TooLargeLine());
@@ -451,6 +486,17 @@ bool Load(const char* file, Work work) {
     return false;
 }
 
+// A save that failed for want of the image library's memory, with its words.
+std::runtime_error RanOutFor(const char* file, const std::string& what) {
+    return std::runtime_error("the image library ran out of resources for `" + std::string(file) + "' (" + what + ")");
+}
+
+// The image library's words are given where they tell of its resources; a
+// coder that said something else ("unknown exception") is not quoted.
+std::runtime_error RanOutFor(const char* file, const Magick::Exception& e) {
+    return RanOutFor(file, OutOfResources(e) ? e.what() : "not enough memory to encode the picture");
+}
+
 // The format a saved file gets from its name's extension. A name without one
 // gets the image library's own format, as it always has. An extension it does
 // not know is refused: a program asking for "out.jpj" wants to hear of its
@@ -459,13 +505,17 @@ bool Load(const char* file, Work work) {
 std::string FormatToWrite(const std::string& file, bool alpha) {
     std::string ext = ExtensionOf(file);
     if (ext.empty()) return "MIFF";
-    const MagickCore::MagickInfo* coder = Coder(ext);
+    bool unloaded = false;
+    const MagickCore::MagickInfo* coder = Coder(ext, &unloaded);
+    // A coder is loaded at its first use: without room for its libraries it
+    // cannot be, though the image library has it.
+    if (unloaded && !RoomForBytes(kRoomToLoadCoder)) throw RanOutFor(file.c_str(), "unable to load its coder");
     if (!FileFormat(coder) || !coder->encoder)
         throw std::runtime_error("no encode delegate for this image format `" + ext + "' (" + file + ")");
     // Two coders end the whole program in the middle of a save: the MAT coder
     // calls a function the image library lacks (the dynamic linker stops the
-    // process), and the HTML coder frees memory it does not own when it writes
-    // into memory, as every save here does.
+    // process), and the HTML coder frees memory it does not own when it is
+    // asked to encode into memory.
     const std::string module = coder->magick_module ? coder->magick_module : "";
     if (module == "MAT" || module == "HTML")
         throw std::runtime_error("the image library cannot write `" + ext + "' files without ending the program (" +
@@ -491,40 +541,100 @@ Magick::Image ImageOfBytes(const char* map, const unsigned char* pixels, int w, 
     return image;
 }
 
-// A save that failed for want of the image library's memory, with its words.
-std::runtime_error RanOutFor(const char* file, const Magick::Exception& e) {
-    return std::runtime_error("the image library ran out of resources for `" + std::string(file) + "' (" + e.what() +
-                              ")");
+// The most memory a coder was seen to take, beside the picture's own store,
+// to encode a picture within the bound: WEBP, with alpha, of a picture of
+// noise, about 31 bytes a pixel. A coder that fails when the process has not
+// that much room left may have failed for want of it, whatever it said.
+const size_t kMostEncoderBytesPerPixel = 32;
+
+// The WEBP coder ends the whole process when it cannot have the buffer in
+// which it hands the picture to the WebP encoder, four bytes a pixel: it
+// drops the file it writes and goes on writing to it. A save without room
+// for that buffer, and the little the coder takes before it, could not
+// succeed: it is refused before the coder starts.
+void RequireRoomToStart(const char* file, const std::string& format, long w, long h) {
+    const MagickCore::MagickInfo* coder = Coder(format);
+    if (!coder || !coder->magick_module || std::string(coder->magick_module) != "WEBP") return;
+    if (!RoomForCoderBuffer(size_t(w) * size_t(h) * 4 + (size_t(4) << 20)))
+        throw RanOutFor(file, "memory allocation failed");
+}
+
+std::runtime_error WroteNothing(const char* file) {
+    return std::runtime_error("the image library wrote nothing for `" + std::string(file) + "'");
+}
+
+// Has the image library encode the picture in the format into the stream,
+// as it encodes into a block of memory: no file name, so that its lines name
+// none, and one picture, not a sequence. False when it gave up without a word.
+bool EncodeInto(Magick::Image& image, const std::string& format, FILE* stream) {
+    image.magick(format);
+    MagickCore::ImageInfo* info = MagickCore::CloneImageInfo(image.constImageInfo());
+    info->file = stream;
+    info->adjoin = MagickCore::MagickFalse;
+    MagickCore::Image* core = image.image();
+    core->filename[0] = '\0';
+    MagickCore::MagickBooleanType written = MagickCore::WriteImage(info, core);
+    MagickCore::DestroyImageInfo(info);
+    if (core->exception.severity != MagickCore::UndefinedException) Magick::throwException(&core->exception);
+    return written != MagickCore::MagickFalse;
+}
+
+// Whether the image library's coder for the format writes to any stream it is
+// given. The few that do not (SVG, EXR, PostScript through their converters)
+// write a file of their own in the call's temporary folder, and the image
+// library reads that back in one piece.
+bool WritesToStreams(const std::string& format) {
+    const MagickCore::MagickInfo* coder = Coder(format);
+    return coder && coder->blob_support != MagickCore::MagickFalse;
 }
 
 // Builds an 8-bit image from interleaved bytes, has the image library encode
-// it in the name's format, and writes the file.
+// it in the name's format, and writes the file. The encoded bytes go to an
+// anonymous file (see encoded_bytes.h), never to a growing block of memory,
+// and are mapped for writing once the pixels are freed.
 void WriteInterleaved(const char* file, const char* map, const unsigned char* pixels, int w, int h) {
     if (!file) throw std::invalid_argument("no file name given");
+    MemoryReserve reserve;
     EnsureMagick();
+    FitThreadsToMemoryLimits();
     bool alpha = map[3] == 'A';
     std::string format = FormatToWrite(file, alpha);
     CallTemporaryFolder temporaries;
+    EncodedBytes encoded(file);
     Magick::Blob bytes;
+    bool streamed = WritesToStreams(format), written = true;
     try {
         Magick::Image image = ImageOfBytes(map, pixels, w, h);
         try {
-            image.write(&bytes, format);
+            RequireRoomToStart(file, format, w, h);
+            if (streamed) written = EncodeInto(image, format, encoded.stream());
+            else image.write(&bytes, format);
         } catch (const Magick::Exception& e) {
+            // A write refused by the file that holds the bytes is the
+            // reason, whatever the coder made of it.
+            if (streamed) encoded.ThrowIfWriteFailed();
             // An encoder may take a second copy of the picture: it was short
             // of memory if that copy cannot be had beside the first (which a
-            // failed encoder may have dropped).
+            // failed encoder may have dropped), or if the process has less
+            // room left than a coder may take.
             bool first = MagickCore::GetImagePixelCacheType(image.constImage()) != MagickCore::UndefinedCache;
-            if (!OutOfResources(e) && RoomForPixels(w, h, !first)) throw;
+            if (!OutOfResources(e) && RoomForPixels(w, h, !first) &&
+                RoomForBytes(kMostEncoderBytesPerPixel * size_t(w) * size_t(h)))
+                throw;
             throw RanOutFor(file, e);
         }
     } catch (const Magick::Exception& e) {
         if (!OutOfResources(e)) throw;
         throw RanOutFor(file, e);
     }
-    if (bytes.length() == 0)
-        throw std::runtime_error("the image library wrote nothing for `" + std::string(file) + "'");
-    WriteFileBytes(file, bytes.data(), bytes.length());
+    if (streamed) {
+        encoded.Finish();
+        if (!written || encoded.length() == 0) throw WroteNothing(file);
+        WriteFileBytes(file, encoded.data(), encoded.length());
+    } else {
+        if (bytes.length() == 0) throw WroteNothing(file);
+        WriteFileBytes(file, bytes.data(), bytes.length());
+    }
 }
 
 void RequireArrays(std::initializer_list<const void*> arrays) {
@@ -652,7 +762,7 @@ bool SaveColorImage(const char* file, const unsigned char r[], const unsigned ch
         WriteInterleaved(file, "RGB", rgb.get(), w, h);
         return true;
     } catch (const std::exception& e) {
-        ReportFailure(e);
+        ReportSaveFailure(file, e);
         return false;
     }
 }
@@ -665,7 +775,7 @@ bool SaveColorImage(const char* file, const Color rgb[], int w, int h) {
         WriteInterleaved(file, "RGB", reinterpret_cast<const unsigned char*>(rgb), w, h);
         return true;
     } catch (const std::exception& e) {
-        ReportFailure(e);
+        ReportSaveFailure(file, e);
         return false;
     }
 }
@@ -689,7 +799,7 @@ bool SaveAlphaColorImage(const char* file, const unsigned char r[], const unsign
         WriteInterleaved(file, "RGBA", rgba.get(), w, h);
         return true;
     } catch (const std::exception& e) {
-        ReportFailure(e);
+        ReportSaveFailure(file, e);
         return false;
     }
 }
@@ -701,7 +811,7 @@ bool SaveAlphaColorImage(const char* file, const unsigned char rgba[], int w, in
         WriteInterleaved(file, "RGBA", rgba, w, h);
         return true;
     } catch (const std::exception& e) {
-        ReportFailure(e);
+        ReportSaveFailure(file, e);
         return false;
     }
 }

@@ -1,0 +1,44 @@
+// What a process under a memory limit (ulimit -v or -d: RLIMIT_AS, RLIMIT_DATA)
+// can still ask of the image library, looked at before and after it is asked.
+#pragma once
+#include <cstddef>
+
+// The image library ends the process (or overflows its stack trying to say
+// so) when it cannot have the few bytes of one of its own records, such as
+// the one that would report the failure. That happens when one of its large
+// requests took nearly all the room a limit leaves. So while a picture call
+// runs, a little memory is held back; the first small request of the image
+// library that the system refuses is met by giving it up, so that the call
+// can fail with a line. Large requests never draw on it: they fail as they
+// would, with the room held back still there.
+class MemoryReserve {
+public:
+    // Throws std::bad_alloc when there is not even room for the reserve.
+    MemoryReserve();
+    ~MemoryReserve();
+    MemoryReserve(const MemoryReserve&) = delete;
+    MemoryReserve& operator=(const MemoryReserve&) = delete;
+
+private:
+    bool holds_ = false;  // false inside another call's reserve, which stays
+};
+
+// Has the image library take its records' memory through the reserve's
+// handlers. Called once, before it is initialised.
+void MeetSmallRequestsFromReserve();
+
+// Each thread the image library starts takes a stack and a heap of its own out
+// of such a limit, and the threads' runtime ends the whole process when it
+// cannot start one. Under a limit the image library works in the calling
+// thread alone; once the limit is lifted, with as many threads as before.
+// Called on every picture call: a program may set or lift its limits at any
+// time.
+void FitThreadsToMemoryLimits();
+
+// Whether the process could have `bytes` more of memory now: the room left
+// under its limits (and the system's). Nothing is touched or kept.
+bool RoomForBytes(size_t bytes);
+
+// Whether a coder could have a working buffer of `bytes` as the image library
+// gives one: within its own memory or map allowance, and in the process.
+bool RoomForCoderBuffer(size_t bytes);

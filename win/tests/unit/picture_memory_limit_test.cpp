@@ -1,0 +1,291 @@
+// Saving and loading pictures at the size bound in a process under a memory
+// limit (ulimit -v or -d: RLIMIT_AS, RLIMIT_DATA), in each format the programs
+// use, from a limit that leaves too little room for anything up to one that
+// leaves enough: every call ends with a line or with the picture, never with a
+// signal or an exit of the process; a failure says that memory ran short;
+// no temporary folder is left behind; and the target is either the file that
+// was there before or a whole picture.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "guarded_child.h"
+#include "picture_test_files.h"
+#include "vantor/images.h"
+
+namespace {
+
+using namespace picture_test;
+
+const int kW = 4096, kH = 2048;  // a picture at the bound
+
+// The room a child is given beyond what it holds when the call starts, in MB:
+// from too little for the picture's own pixels, through the room where one
+// coder or another runs short, to enough for every format.
+const std::vector<long> kSaveRoomsMb = {16, 40, 64, 70, 78, 82, 92, 100, 108, 120, 140, 170, 200, 280, 400};
+// A load runs short within a narrower range, in narrower steps where the
+// image library loads its coders and starts its threads.
+std::vector<long> LoadRoomsMb() {
+    std::vector<long> rooms;
+    for (long room = 2; room <= 58; room += 4) rooms.push_back(room);
+    for (long room : {90, 94, 104, 108, 112, 250}) rooms.push_back(room);
+    return rooms;
+}
+
+// Colours in blocks of 64 pixels, and alpha in stripes: small in any
+// compressed format and held exactly by a palette.
+std::vector<Color> Colours() {
+    std::vector<Color> pixels(size_t(kW) * kH);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            pixels[size_t(y) * kW + x] = Color(51 * (x / 64 % 6), 51 * (y / 64 % 6), 51 * ((x + y) / 64 % 6));
+    return pixels;
+}
+
+unsigned char AlphaAt(size_t i) { return (i / kW) / 128 % 2 ? 255 : 0; }
+
+enum class Limit { AddressSpace, Data };
+
+struct MemoryCase {
+    const char* name;
+    const char* file;  // its extension gives the format
+    bool alpha;        // saved with SaveAlphaColorImage from planes, else SaveColorImage from colours
+    Limit limit;
+};
+void PrintTo(const MemoryCase& c, std::ostream* os) { *os << c.name; }
+
+// The process's current size against the limit: its address space, or the
+// memory that counts as its data.
+long CurrentMb(Limit limit) {
+    std::ifstream status("/proc/self/status");
+    const std::string wanted = limit == Limit::AddressSpace ? "VmSize:" : "VmData:";
+    std::string key;
+    while (status >> key) {
+        if (key == wanted) {
+            long kb = 0;
+            status >> kb;
+            return kb / 1000;
+        }
+        status.ignore(1 << 16, '\n');
+    }
+    return 0;
+}
+
+// Sets the limit at `roomMb` beyond the child's current size; 0 leaves room
+// enough for anything but still sets a limit, as a shared machine would. The
+// soft limit only, so that a later call may set it again.
+bool LimitTo(Limit limit, long roomMb) {
+    int resource = limit == Limit::AddressSpace ? RLIMIT_AS : RLIMIT_DATA;
+    rlimit value;
+    if (getrlimit(resource, &value) != 0) return false;
+    value.rlim_cur = std::min(value.rlim_max, rlim_t(CurrentMb(limit) + (roomMb ? roomMb : 100000)) * 1000000);
+    return setrlimit(resource, &value) == 0;
+}
+
+// In a child: saves the picture under the limit, with the image library's
+// temporary files in `temporary`. "saved", or "failed: " and what the call
+// printed.
+std::string SaveUnder(const MemoryCase& c, const std::string& file, long roomMb, const std::string& temporary) {
+    setenv("MAGICK_TEMPORARY_PATH", temporary.c_str(), 1);
+    std::vector<Color> colours = Colours();
+    std::vector<unsigned char> r, g, b, a;
+    if (c.alpha) {
+        size_t n = colours.size();
+        r.resize(n), g.resize(n), b.resize(n), a.resize(n);
+        for (size_t i = 0; i < n; ++i) r[i] = colours[i].r, g[i] = colours[i].g, b[i] = colours[i].b, a[i] = AlphaAt(i);
+        std::vector<Color>().swap(colours);
+    }
+    if (!LimitTo(c.limit, roomMb)) return "<no limit>";
+    testing::internal::CaptureStderr();
+    bool ok = c.alpha ? SaveAlphaColorImage(file.c_str(), r.data(), g.data(), b.data(), a.data(), kW, kH)
+                      : SaveColorImage(file.c_str(), colours.data(), kW, kH);
+    std::string said = testing::internal::GetCapturedStderr();
+    return ok ? "saved" + said : "failed: " + said;
+}
+
+// In a child: loads the file under the limit, as SaveUnder says.
+std::string LoadUnder(const MemoryCase& c, const std::string& file, long roomMb, const std::string& temporary) {
+    setenv("MAGICK_TEMPORARY_PATH", temporary.c_str(), 1);
+    if (!LimitTo(c.limit, roomMb)) return "<no limit>";
+    unsigned char* rgba = nullptr;
+    int w = 0, h = 0;
+    testing::internal::CaptureStderr();
+    bool ok = LoadAlphaColorImage(file.c_str(), rgba, w, h);
+    std::string said = testing::internal::GetCapturedStderr();
+    delete[] rgba;
+    return ok ? "loaded " + std::to_string(w) + " x " + std::to_string(h) + said : "failed: " + said;
+}
+
+// Whether a failure's line says that memory ran short, and is one line.
+bool SaysMemoryRanShort(const std::string& said) {
+    std::string line = said.substr(said.find(':') + 2);
+    bool one = !line.empty() && line.find('\n') == line.size() - 1;
+    return one && (line.find("ran out of resources") != std::string::npos ||
+                   line.find("not enough memory") != std::string::npos);
+}
+
+// Runs `work(room)` for each room in its own guarded child: three at a time
+// (each may take a few hundred MB), or one after the other from the test's own
+// thread. A child forked from another thread takes its memory from that
+// thread's heap, whose room was reserved ahead, so it runs short later than a
+// program does; saves run short all the same, loads need the program's heap.
+enum class Children { ThreeAtATime, FromThisThread };
+std::vector<std::string> InChildren(const std::vector<long>& rooms, Children how,
+                                    const std::function<std::string(long)>& work) {
+    const size_t count = rooms.size();
+    std::vector<std::string> said(count);
+    unit_support::ChildGuard guard;
+    guard.seconds = 60;
+    guard.megabytes = 2048;
+    if (how == Children::FromThisThread) {
+        for (size_t k = 0; k < count; ++k) said[k] = unit_support::ReadInChild([&] { return work(rooms[k]); }, guard);
+        return said;
+    }
+    std::atomic<size_t> next{0};
+    std::vector<std::thread> runners;
+    for (int i = 0; i < 3; ++i)
+        runners.emplace_back([&] {
+            for (size_t k; (k = next++) < count;)
+                said[k] = unit_support::ReadInChild([&] { return work(rooms[k]); }, guard);
+        });
+    for (std::thread& runner : runners) runner.join();
+    return said;
+}
+
+bool UnderASanitizer() {
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return true;
+#endif
+#endif
+    return false;
+}
+
+class UnderMemoryLimit : public ::testing::TestWithParam<MemoryCase> {
+protected:
+    void SetUp() override {
+        // The sanitizer reserves terabytes of address space up front.
+        if (UnderASanitizer()) GTEST_SKIP() << "AddressSanitizer cannot run under a memory limit";
+    }
+};
+class PictureSaveMemoryLimit : public UnderMemoryLimit {};
+class PictureLoadMemoryLimit : public UnderMemoryLimit {};
+
+TEST_P(PictureSaveMemoryLimit, EndsWithThePictureOrALineSayingMemoryRanShort) {
+    const MemoryCase& c = GetParam();
+    TempDir dir;
+    std::string temporary = dir.File("temporary"), reference = dir.File(std::string("reference-") + c.file);
+    ASSERT_EQ(mkdir(temporary.c_str(), 0700), 0);
+    // The picture as a process with room enough saves it: the same bytes
+    // whatever the room, and a whole picture. (The test process itself makes
+    // no large picture call: the image library's threads, once started,
+    // would not be there in the children.)
+    ASSERT_EQ(unit_support::ReadInChild(
+                  [&] {
+                      std::string saved = SaveUnder(c, reference, 0, temporary);
+                      return saved == "saved" ? saved + ", " + LoadUnder(c, reference, 0, temporary) : saved;
+                  },
+                  {60, 2048}),
+              "saved, loaded 4096 x 2048");
+    const std::string whole = ReadFile(reference), old = "an earlier file";
+
+    // Each child saves over an earlier file in a folder of its own.
+    for (long room : kSaveRoomsMb) {
+        std::string folder = dir.File(std::to_string(room));
+        ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+        WriteFile(folder + "/" + c.file, old);
+    }
+    std::vector<std::string> said = InChildren(
+        kSaveRoomsMb, Children::ThreeAtATime, [&](long room) { return SaveUnder(c, dir.File(std::to_string(room)) + "/" + c.file, room, temporary); });
+
+    for (size_t k = 0; k < said.size(); ++k) {
+        long room = kSaveRoomsMb[k];
+        SCOPED_TRACE("room " + std::to_string(room) + " MB: " + said[k]);
+        std::string target = dir.File(std::to_string(room)) + "/" + c.file;
+        if (said[k] == "saved") {
+            EXPECT_EQ(ReadFile(target), whole);
+        } else {
+            EXPECT_EQ(said[k].rfind("failed: Caught exception: ", 0), 0u);
+            EXPECT_PRED1(SaysMemoryRanShort, said[k]);
+            EXPECT_EQ(ReadFile(target), old);
+        }
+        EXPECT_EQ(FolderNames(dir.File(std::to_string(room))), std::vector<std::string>{c.file});
+    }
+    EXPECT_EQ(said.back(), "saved") << "with the most room";
+    EXPECT_EQ(FolderNames(temporary), std::vector<std::string>{});
+}
+
+TEST_P(PictureLoadMemoryLimit, EndsWithThePictureOrALineSayingMemoryRanShort) {
+    const MemoryCase& c = GetParam();
+    TempDir dir;
+    std::string temporary = dir.File("temporary"), file = dir.File(c.file);
+    ASSERT_EQ(mkdir(temporary.c_str(), 0700), 0);
+    ASSERT_EQ(unit_support::ReadInChild([&] { return SaveUnder(c, file, 0, temporary); }, {60, 2048}), "saved");
+
+    const std::vector<long> rooms = LoadRoomsMb();
+    std::vector<std::string> said =
+        InChildren(rooms, Children::FromThisThread, [&](long room) { return LoadUnder(c, file, room, temporary); });
+    for (size_t k = 0; k < said.size(); ++k) {
+        SCOPED_TRACE("room " + std::to_string(rooms[k]) + " MB: " + said[k]);
+        if (said[k].rfind("loaded", 0) == 0) {
+            EXPECT_EQ(said[k], "loaded 4096 x 2048");
+        } else {
+            EXPECT_EQ(said[k].rfind("failed: Vantor Error: cannot load the picture \"" + file + "\": ", 0), 0u);
+            EXPECT_PRED1(SaysMemoryRanShort, said[k]);
+        }
+    }
+    EXPECT_EQ(said.back(), "loaded 4096 x 2048") << "with the most room";
+    EXPECT_EQ(FolderNames(temporary), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, PictureSaveMemoryLimit,
+    ::testing::Values(MemoryCase{"png_colours", "a.png", false, Limit::AddressSpace},
+                      MemoryCase{"png_alpha", "a.png", true, Limit::AddressSpace},
+                      MemoryCase{"bmp_colours", "a.bmp", false, Limit::AddressSpace},
+                      MemoryCase{"bmp_alpha", "a.bmp", true, Limit::AddressSpace},
+                      MemoryCase{"jpg_colours", "a.jpg", false, Limit::AddressSpace},
+                      MemoryCase{"jpg_alpha", "a.jpg", true, Limit::AddressSpace},
+                      MemoryCase{"gif_colours", "a.gif", false, Limit::AddressSpace},
+                      MemoryCase{"gif_alpha", "a.gif", true, Limit::AddressSpace},
+                      MemoryCase{"tif_colours", "a.tif", false, Limit::AddressSpace},
+                      MemoryCase{"tif_alpha", "a.tif", true, Limit::AddressSpace},
+                      MemoryCase{"webp_colours", "a.webp", false, Limit::AddressSpace},
+                      MemoryCase{"webp_alpha", "a.webp", true, Limit::AddressSpace},
+                      MemoryCase{"ppm_colours", "a.ppm", false, Limit::AddressSpace},
+                      MemoryCase{"ppm_alpha", "a.ppm", true, Limit::AddressSpace},
+                      MemoryCase{"tga_colours", "a.tga", false, Limit::AddressSpace},
+                      MemoryCase{"tga_alpha", "a.tga", true, Limit::AddressSpace},
+                      MemoryCase{"tif_alpha_data_limit", "a.tif", true, Limit::Data},
+                      MemoryCase{"webp_alpha_data_limit", "a.webp", true, Limit::Data},
+                      MemoryCase{"png_alpha_data_limit", "a.png", true, Limit::Data}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Loads of the pictures saved with alpha (which a few formats drop).
+INSTANTIATE_TEST_SUITE_P(
+    Formats, PictureLoadMemoryLimit,
+    ::testing::Values(MemoryCase{"png", "a.png", true, Limit::AddressSpace},
+                      MemoryCase{"bmp", "a.bmp", true, Limit::AddressSpace},
+                      MemoryCase{"jpg", "a.jpg", true, Limit::AddressSpace},
+                      MemoryCase{"gif", "a.gif", true, Limit::AddressSpace},
+                      MemoryCase{"tif", "a.tif", true, Limit::AddressSpace},
+                      MemoryCase{"webp", "a.webp", true, Limit::AddressSpace},
+                      MemoryCase{"ppm", "a.ppm", true, Limit::AddressSpace},
+                      MemoryCase{"tga", "a.tga", true, Limit::AddressSpace},
+                      MemoryCase{"tif_data_limit", "a.tif", true, Limit::Data},
+                      MemoryCase{"webp_data_limit", "a.webp", true, Limit::Data}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
