@@ -27,7 +27,11 @@
 // call's own, removed with them when the call ends). A system whose image
 // library's policy grants less memory (or a smaller side) has a smaller bound,
 // and the line gives that figure. When the image library runs out of memory
-// all the same, the line says so: "the image library ran out of resources".
+// all the same, the line says so: "the image library ran out of resources",
+// or "there is not enough memory" for the library's own arrays. So does a
+// program under a memory limit of its own (ulimit -v or -d): a load or a save
+// then fails with that line, never ends the program, and leaves no file
+// behind. Under such a limit the image library works in one thread.
 //
 // A save replaces its file whole where it can: it writes the picture to a new
 // file in the same folder (named after the start of the file's name, ".tmp"
