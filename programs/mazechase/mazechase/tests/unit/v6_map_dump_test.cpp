@@ -66,6 +66,18 @@ private:
     std::streambuf* saved_;
 };
 
+// The names in a folder, sorted.
+std::vector<std::string> EntriesOf(const std::string& folder) {
+    std::vector<std::string> names;
+    if (DIR* d = opendir(folder.c_str())) {
+        while (dirent* e = readdir(d))
+            if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.push_back(e->d_name);
+        closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 // A fresh dump folder under /tmp, removed afterwards with all it holds.
 class V6MapDump : public ::testing::Test {
 protected:
@@ -83,16 +95,6 @@ protected:
     }
     std::string Path(const std::string& name) const { return folder_ + "/" + name; }
     std::vector<std::string> Entries() const { return EntriesOf(folder_); }
-    static std::vector<std::string> EntriesOf(const std::string& folder) {
-        std::vector<std::string> names;
-        if (DIR* d = opendir(folder.c_str())) {
-            while (dirent* e = readdir(d))
-                if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.push_back(e->d_name);
-            closedir(d);
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
     std::string folder_;
 };
 
@@ -333,13 +335,7 @@ namespace {
 // and where a link points or what a regular file holds. Nothing else is
 // opened: a named pipe would wait for a writer.
 std::string Picture(const std::string& folder) {
-    std::vector<std::string> names;
-    if (DIR* d = opendir(folder.c_str())) {
-        while (dirent* e = readdir(d))
-            if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.push_back(e->d_name);
-        closedir(d);
-    }
-    std::sort(names.begin(), names.end());
+    const std::vector<std::string> names = EntriesOf(folder);
     std::ostringstream picture;
     struct stat info = {};
     stat(folder.c_str(), &info);
