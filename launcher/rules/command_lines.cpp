@@ -29,7 +29,7 @@ std::string CommandLineFor(const std::string& folder, const std::string& word) {
 }
 
 void RunCommandWord(const std::string& word, const std::string& folder, std::ostream& out, std::ostream& err,
-                    const WordIsThere& there, const Shell& shell) {
+                    const FileExists& there, const Shell& shell) {
     out << kRule << '\n' << "Lancement de " << word << '\n' << kRule << std::endl;
     // The interpreter would only say "not found" in its own words, with the
     // whole path: the launcher says which of its words is missing, and where.

@@ -4,6 +4,8 @@
 #include <ostream>
 #include <string>
 
+#include "missing_files.h"
+
 // Runs a command line through the command interpreter and waits for it; its
 // result is not looked at (the command tells the user itself what went wrong).
 using Shell = std::function<void(const std::string& commandLine)>;
@@ -15,9 +17,6 @@ using Shell = std::function<void(const std::string& commandLine)>;
 // directory.
 std::string CommandLineFor(const std::string& folder, const std::string& word);
 
-// Whether a file is there at that path (a link counts as what it leads to).
-using WordIsThere = std::function<bool(const std::string& path)>;
-
 // The path of the command word of that name in folder (the working directory
 // for an empty folder).
 std::string WordPath(const std::string& folder, const std::string& word);
@@ -27,4 +26,4 @@ std::string WordPath(const std::string& folder, const std::string& word);
 // after them. A word that is not in the folder is not handed to the
 // interpreter: one line on err names it instead.
 void RunCommandWord(const std::string& word, const std::string& folder, std::ostream& out, std::ostream& err,
-                    const WordIsThere& there, const Shell& shell);
+                    const FileExists& there, const Shell& shell);

@@ -552,8 +552,7 @@ const size_t kMostEncoderBytesPerPixel = 32;
 // drops the file it writes and goes on writing to it. A save without room
 // for that buffer, and the little the coder takes before it, could not
 // succeed: it is refused before the coder starts.
-void RequireRoomToStart(const char* file, const std::string& format, long w, long h) {
-    const MagickCore::MagickInfo* coder = Coder(format);
+void RequireRoomToStart(const char* file, const MagickCore::MagickInfo* coder, long w, long h) {
     if (!coder || !coder->magick_module || std::string(coder->magick_module) != "WEBP") return;
     if (!RoomForCoderBuffer(size_t(w) * size_t(h) * 4 + (size_t(4) << 20)))
         throw RanOutFor(file, "memory allocation failed");
@@ -583,8 +582,7 @@ bool EncodeInto(Magick::Image& image, const std::string& format, FILE* stream) {
 // given. The few that do not (SVG, EXR, PostScript through their converters)
 // write a file of their own in the call's temporary folder, and the image
 // library reads that back in one piece.
-bool WritesToStreams(const std::string& format) {
-    const MagickCore::MagickInfo* coder = Coder(format);
+bool WritesToStreams(const MagickCore::MagickInfo* coder) {
     return coder && coder->blob_support != MagickCore::MagickFalse;
 }
 
@@ -602,11 +600,12 @@ void WriteInterleaved(const char* file, const char* map, const unsigned char* pi
     CallTemporaryFolder temporaries;
     EncodedBytes encoded(file);
     Magick::Blob bytes;
-    bool streamed = WritesToStreams(format), written = true;
+    const MagickCore::MagickInfo* coder = Coder(format);
+    bool streamed = WritesToStreams(coder), written = true;
     try {
         Magick::Image image = ImageOfBytes(map, pixels, w, h);
         try {
-            RequireRoomToStart(file, format, w, h);
+            RequireRoomToStart(file, coder, w, h);
             if (streamed) written = EncodeInto(image, format, encoded.stream());
             else image.write(&bytes, format);
         } catch (const Magick::Exception& e) {
