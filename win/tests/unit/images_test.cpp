@@ -958,7 +958,7 @@ TEST(SizeLimit, PicturesBeyond16000OnASideAreRefusedWithTheLimitNamed) {
     struct Case {
         const char* name;
         std::string bytes;
-        const char* size;  // as the line gives it
+        std::string size;  // as the line gives it
     } cases[] = {
         {"wide.ppm", PpmOfSize(16001, 2), "16001 x 2"},
         {"wider.ppm", PpmOfSize(16384, 2), "16384 x 2"},
@@ -968,6 +968,9 @@ TEST(SizeLimit, PicturesBeyond16000OnASideAreRefusedWithTheLimitNamed) {
         {"long_width.ppm", "P6\n99999999999999999999999 1\n255\n", "99999999999999999999999 x 1"},
         {"long_height.ppm", "P6\n1 # a comment\n123456789012345678901234567890\n255\n",
          "1 x 123456789012345678901234567890"},
+        // Past 64 digits the line names the first 64 and marks the cut.
+        {"longest_width.ppm", "P6\n" + std::string(64, '9') + "1 2\n255\n", std::string(64, '9') + "... x 2"},
+        {"widths_64_digits.ppm", "P6\n" + std::string(64, '9') + " 2\n255\n", std::string(64, '9') + " x 2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,0 +1,67 @@
+#include "images/image_library.h"
+
+#include "images/memory_limits.h"
+#include "images/picture_bound.h"
+
+#include <signal.h>
+
+#include <cctype>
+
+namespace {
+
+// The image library must be initialised once before its first use; only the
+// user thread makes image calls, so a plain flag is enough.
+bool magickInitialized = false;
+
+// A write past the process's file-size limit raises SIGXFSZ, whose default
+// action ends the program in the middle of the file. Ignored, the write fails
+// with EFBIG instead, and the call reports it like any other write error. Set
+// once, on the first picture call (a load too: the image library reads some
+// formats through a file in the temporary folder); a handler the program
+// installed is left alone.
+void IgnoreFileSizeSignal() {
+    struct sigaction now;
+    if (sigaction(SIGXFSZ, nullptr, &now) == 0 && now.sa_handler == SIG_DFL) {
+        struct sigaction ignore = {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        sigaction(SIGXFSZ, &ignore, nullptr);
+    }
+}
+
+}  // namespace
+
+void EnsureMagick() {
+    if (magickInitialized) return;
+    MeetSmallRequestsFromReserve();
+    Magick::InitializeMagick(nullptr);
+    FitBoundToPolicy();
+    // Pixels are kept in memory only. Past its memory the image library would
+    // move them to a file in the temporary folder, where a file-size limit
+    // kills the process and a full folder ends it with a bus error; with no
+    // room on disk it fails with an error instead.
+    Magick::ResourceLimits::disk(0);
+    IgnoreFileSizeSignal();
+    magickInitialized = true;
+}
+
+std::string ExtensionOf(const std::string& file) {
+    size_t slash = file.find_last_of('/');
+    size_t dot = file.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
+    std::string ext = file.substr(dot + 1);
+    for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return ext;
+}
+
+const MagickCore::MagickInfo* Coder(const std::string& format, bool* unloaded) {
+    MagickCore::ExceptionInfo* exception = MagickCore::AcquireExceptionInfo();
+    const MagickCore::MagickInfo* coder = MagickCore::GetMagickInfo(format.c_str(), exception);
+    if (unloaded) *unloaded = !coder && exception->severity == MagickCore::ModuleError;
+    MagickCore::DestroyExceptionInfo(exception);
+    return coder;
+}
+
+bool FileFormat(const MagickCore::MagickInfo* coder) {
+    return coder && coder->format_type == MagickCore::UndefinedFormatType;
+}

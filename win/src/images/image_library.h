@@ -1,0 +1,27 @@
+// The image library (Magick++) as the picture calls use it: started once,
+// with the bound in force inside it, and asked what it knows of a format.
+#pragma once
+#include <Magick++.h>
+
+#include <cstddef>
+#include <string>
+
+// Starts the image library on the first picture call, with the picture
+// bound (picture_bound.h) in force inside it too; later calls do nothing.
+void EnsureMagick();
+
+// The part of a name after its last dot, in capitals; "" when it has none.
+std::string ExtensionOf(const std::string& file);
+
+// What the image library knows of a format: null for a name it does not know,
+// and for one whose coder it could not load (when `unloaded` is then set).
+const MagickCore::MagickInfo* Coder(const std::string& format, bool* unloaded = nullptr);
+
+// The room the libraries of a coder take when the image library loads it,
+// with a good margin: a few MiB for the largest.
+const size_t kRoomToLoadCoder = size_t(16) << 20;
+
+// A format of files, as opposed to the image library's own sources and
+// displays ("xc", "x", "null", "vid"), which it takes only when a name's
+// prefix asks for them.
+bool FileFormat(const MagickCore::MagickInfo* coder);

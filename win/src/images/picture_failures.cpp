@@ -1,0 +1,89 @@
+#include "images/picture_failures.h"
+
+#include "images/picture_bound.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <new>
+
+const char* const kRanOut = "the image library ran out of resources for it";
+const char* const kNotAPicture = "the image library does not recognise it as a picture";
+
+namespace {
+
+// Whether the image library could still hold a picture at the bound: a
+// decoder that failed before the picture's size was known may have been
+// short of memory for one.
+bool RoomForPictureAtTheBound() {
+    long w = std::min(SideLimit(), PixelLimit());
+    return RoomForPixels(w, PixelLimit() / w);
+}
+
+}  // namespace
+
+void ReportFailure(const std::exception& e) {
+    std::fprintf(stderr, "Caught exception: %s\n", e.what());
+    std::fflush(stderr);
+}
+
+void ReportSaveFailure(const char* file, const std::exception& e) {
+    if (!dynamic_cast<const std::bad_alloc*>(&e)) return ReportFailure(e);
+    std::string what = file ? "`" + std::string(file) + "'" : "the picture";
+    ReportFailure(std::runtime_error("there is not enough memory to save " + what));
+}
+
+void ReportRefusal(const char* file, const std::string& reason) {
+    if (file)
+        std::fprintf(stderr, "Vantor Error: cannot load the picture \"%s\": %s\n", file, reason.c_str());
+    else
+        std::fprintf(stderr, "Vantor Error: cannot load a picture: %s\n", reason.c_str());
+    std::fflush(stderr);
+}
+
+bool OutOfResources(const Magick::Exception& e) {
+    std::string what = e.what();
+    return dynamic_cast<const Magick::ErrorResourceLimit*>(&e) ||
+           dynamic_cast<const Magick::WarningResourceLimit*>(&e) ||
+           what.find("resources exhausted") != std::string::npos ||
+           what.find("allocation failed") != std::string::npos ||
+           what.find("unable to extend") != std::string::npos;
+}
+
+bool RoomForPixels(long w, long h, bool withPlain) {
+    MagickCore::Image* stores[2] = {nullptr, nullptr};
+    bool room = true;
+    for (int i = withPlain ? 0 : 1; i < 2 && room; ++i) {
+        stores[i] = MagickCore::AcquireImage(nullptr);
+        if (!stores[i]) {
+            room = false;
+            break;
+        }
+        stores[i]->storage_class = i == 0 ? MagickCore::DirectClass : MagickCore::PseudoClass;
+        room = MagickCore::SetImageExtent(stores[i], size_t(w), size_t(h)) != MagickCore::MagickFalse;
+    }
+    for (MagickCore::Image* store : stores)
+        if (store) MagickCore::DestroyImage(store);
+    return room;
+}
+
+std::string ReasonOf(const Magick::Exception& e, const Header& hd, bool pictureSeen, long w, long h) {
+    std::string what = e.what();
+    if (what.find("exceeds limit") != std::string::npos) return "the picture is too large (" + Limits() + ")";
+    bool sized = w > 0 && h > 0;
+    if (OutOfResources(e) || (sized && !RoomForPixels(w, h)) || (!sized && !RoomForPictureAtTheBound()))
+        return kRanOut;
+    if (hd.known || pictureSeen) return "the picture is damaged or cut short";
+    return kNotAPicture;
+}
+
+std::runtime_error RanOutFor(const char* file, const std::string& what) {
+    return std::runtime_error("the image library ran out of resources for `" + std::string(file) + "' (" + what + ")");
+}
+
+std::runtime_error RanOutFor(const char* file, const Magick::Exception& e) {
+    return RanOutFor(file, OutOfResources(e) ? e.what() : "not enough memory to encode the picture");
+}
+
+std::runtime_error WroteNothing(const char* file) {
+    return std::runtime_error("the image library wrote nothing for `" + std::string(file) + "'");
+}

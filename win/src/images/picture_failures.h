@@ -1,0 +1,58 @@
+// How a picture call fails: the lines it prints, and the reasons it gives,
+// above all whether the image library failed for want of memory or because
+// of what the file holds.
+#pragma once
+#include <Magick++.h>
+
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+#include "images/picture_header.h"
+
+// A failure is one line on standard error with the image library's own words:
+// "Caught exception: ...".
+void ReportFailure(const std::exception& e);
+
+// A save's failure, in its own words; but a lack of memory for an array,
+// whose own words (std::bad_alloc) do not say so, is told in plain words.
+void ReportSaveFailure(const char* file, const std::exception& e);
+
+// A picture the library refuses, with the reason in its own words.
+struct Refusal : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// A failure already reported in the image library's own words.
+struct Reported {};
+
+// Prints a refusal: "Vantor Error: cannot load the picture "FILE": REASON".
+void ReportRefusal(const char* file, const std::string& reason);
+
+extern const char* const kRanOut;
+extern const char* const kNotAPicture;
+
+// Whether the image library failed for want of its own resources (memory for
+// the pixels, above all), not because of what the file holds.
+bool OutOfResources(const Magick::Exception& e);
+
+// Whether the image library could still give pictures of w by h pixels their
+// pixel stores, all at once: one of the larger kind (with a palette's index),
+// and before it one plain store when `withPlain`. When it cannot, a failure to
+// decode or encode such a picture was for want of memory, whatever the coder
+// said: some report only that they made no picture.
+bool RoomForPixels(long w, long h, bool withPlain = false);
+
+// Why the image library could not read a file, in this library's words. The
+// size is the one its ping found, 0 by 0 before that.
+std::string ReasonOf(const Magick::Exception& e, const Header& hd, bool pictureSeen, long w, long h);
+
+// A save that failed for want of the image library's memory, with its words.
+std::runtime_error RanOutFor(const char* file, const std::string& what);
+
+// The image library's words are given where they tell of its resources; a
+// coder that said something else ("unknown exception") is not quoted.
+std::runtime_error RanOutFor(const char* file, const Magick::Exception& e);
+
+// A save for which the image library gave no bytes and no reason.
+std::runtime_error WroteNothing(const char* file);

@@ -1,0 +1,26 @@
+// What a file's first bytes say of it, before the image library is asked: the
+// formats the bundle uses are known by their signatures, and their headers
+// give the picture's size, so that a file that claims a picture beyond the
+// bound is refused before any pixel is decoded.
+#pragma once
+#include "images/picture_bound.h"
+
+#include <Magick++.h>
+
+#include <string>
+
+// What a file's first bytes say of it: whether they begin a picture format
+// the bundle uses, and the size its header declares (-1 when unknown).
+struct Header {
+    bool known = false;
+    long w = -1, h = -1;
+    // The size as the file writes it, where its digits are the size (a PPM's):
+    // a number too long for w or h is still named as the file states it, up
+    // to its first 64 digits and "..." where it has more.
+    std::string wText, hText;
+    std::string TooLargeLine() const { return wText.empty() ? TooLarge(w, h) : TooLarge(wText, hText); }
+};
+
+// Reads the signature and the declared size from the first bytes (at most
+// 256 KiB are looked at).
+Header ReadHeader(const Magick::Blob& bytes);

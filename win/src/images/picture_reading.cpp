@@ -1,0 +1,144 @@
+#include "images/picture_reading.h"
+
+#include "images/call_temporary_folder.h"
+#include "images/file_saving.h"
+#include "images/image_library.h"
+#include "images/memory_limits.h"
+#include "images/picture_bound.h"
+#include "images/picture_failures.h"
+#include "images/picture_header.h"
+
+#include <Magick++.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+namespace {
+
+// The whole content of a picture file. Only a regular file is opened (a
+// named pipe would block, a device read for ever); its bytes are read into
+// memory, no more than a picture can take.
+Magick::Blob ReadFileBytes(const char* file) {
+    struct stat st;
+    if (stat(file, &st) != 0) throw FileFailure("open", file, errno);
+    if (S_ISDIR(st.st_mode)) throw Refusal("it is a folder, not a file");
+    if (!S_ISREG(st.st_mode)) throw Refusal("it is not a regular file");
+    Descriptor in(open(file, O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (in.fd < 0) throw FileFailure("open", file, errno);
+    // The name may have been given to another file since: look again.
+    if (fstat(in.fd, &st) != 0) throw FileFailure("read", file, errno);
+    if (!S_ISREG(st.st_mode)) throw Refusal("it is not a regular file");
+    if (st.st_size == 0) throw Refusal("the file is empty");
+    if (st.st_size > kMaxFileBytes)
+        throw Refusal("the file is too large for a picture: " + std::to_string(st.st_size) + " bytes (at most " +
+                      std::to_string(kMaxFileBytes) + ")");
+    size_t size = size_t(st.st_size), got = 0;
+    Bytes data(new unsigned char[size]);
+    while (got < size) {
+        ssize_t n = read(in.fd, data.get() + got, size - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw FileFailure("read", file, errno);
+        if (n == 0) break;  // cut short while being read: the decoder says what is missing
+        got += size_t(n);
+    }
+    if (got == 0) throw Refusal("the file is empty");
+    Magick::Blob bytes;
+    bytes.updateNoCopy(data.release(), got, Magick::Blob::NewAllocator);
+    return bytes;
+}
+
+// Formats whose files begin with no signature the image library could
+// recognise: for these alone the name's extension says what the bytes are.
+const char* const kUnsignedFormats[] = {"TGA", "ICB", "VDA", "VST"};
+
+// The format to tell the image library for these bytes: "" when it recognises
+// them by itself, the extension of a format without signature, or a refusal.
+std::string FormatToRead(const Magick::Blob& bytes, const char* file) {
+    MagickCore::ImageInfo* info = MagickCore::CloneImageInfo(nullptr);
+    MagickCore::ExceptionInfo* exception = MagickCore::AcquireExceptionInfo();
+    MagickCore::SetImageInfoBlob(info, bytes.data(), bytes.length());
+    MagickCore::SetImageInfo(info, 0, exception);
+    bool recognised = info->magick[0] != '\0';
+    MagickCore::DestroyExceptionInfo(exception);
+    MagickCore::DestroyImageInfo(info);
+    if (recognised) return "";
+    std::string ext = ExtensionOf(file);
+    for (const char* format : kUnsignedFormats)
+        if (ext == format) return ext;
+    // The image library recognises some formats through their coders, which
+    // it loads at their first use: without room for that, it cannot tell.
+    if (!RoomForBytes(kRoomToLoadCoder)) throw Refusal(kRanOut);
+    throw Refusal(kNotAPicture);
+}
+
+// Asks the image library for the picture in these bytes. A failure it reports
+// on opening or on a format it lacks is reported in its own words; every
+// other failure becomes a Refusal with this library's reason. After the ping,
+// w by h is the size it found.
+void ReadChecked(Magick::Image& image, const Magick::Blob& bytes, const std::string& format, const Header& hd,
+                 bool ping, long w = 0, long h = 0) {
+    try {
+        if (!format.empty()) image.magick(format);
+        // The first picture of the file is the one a loader gives: the
+        // others of an animation are not decoded, nor held in memory. (The
+        // ping looks at them all: it holds no pixels, and limited so, the
+        // image library's PNM reader loses a string at each ping.)
+        if (!ping) image.subRange(1);
+        if (ping) image.ping(bytes);
+        else image.read(bytes);
+    } catch (const Magick::Warning& e) {
+        // A harmless warning (an odd colour profile, say) does not turn a
+        // readable picture into a failure; a warning with no picture (a
+        // truncated file the decoder gave up on) is one.
+        if (image.columns() > 0 && image.rows() > 0) return;
+        throw Refusal(ReasonOf(e, hd, !ping, w, h));
+    } catch (const Magick::ErrorBlob& e) {
+        ReportFailure(e);
+        throw Reported();
+    } catch (const Magick::ErrorFileOpen& e) {
+        ReportFailure(e);
+        throw Reported();
+    } catch (const Magick::ErrorMissingDelegate& e) {
+        // Its coder is loaded at its first use, which takes room.
+        if (!RoomForBytes(kRoomToLoadCoder)) throw Refusal(kRanOut);
+        ReportFailure(e);
+        throw Reported();
+    } catch (const Magick::Exception& e) {
+        throw Refusal(ReasonOf(e, hd, !ping, w, h));
+    }
+}
+
+}  // namespace
+
+Bytes ReadInterleaved(const char* file, const char* map, size_t channels, int& w, int& h) {
+    if (!file) throw Refusal("no file name given");
+    MemoryReserve reserve;
+    EnsureMagick();
+    FitThreadsToMemoryLimits();
+    Magick::Blob bytes = ReadFileBytes(file);
+    Header hd = ReadHeader(bytes);
+    if (hd.w >= 0 && hd.h >= 0 && Oversized(hd.w, hd.h)) throw Refusal(hd.TooLargeLine());
+    std::string format = FormatToRead(bytes, file);
+
+    CallTemporaryFolder temporaries;  // from here on the image library is asked
+    Magick::Image image;
+    ReadChecked(image, bytes, format, hd, true);
+    long cols = static_cast<long>(image.columns()), rows = static_cast<long>(image.rows());
+    if (cols <= 0 || rows <= 0) throw Refusal("the picture has no pixels");
+    if (Oversized(cols, rows)) throw Refusal(TooLarge(cols, rows));
+    ReadChecked(image, bytes, format, hd, false, cols, rows);
+    cols = static_cast<long>(image.columns());
+    rows = static_cast<long>(image.rows());
+    if (cols <= 0 || rows <= 0) throw Refusal("the picture has no pixels");
+    if (Oversized(cols, rows)) throw Refusal(TooLarge(cols, rows));
+
+    Bytes pixels(new unsigned char[channels * PixelCount(int(cols), int(rows))]);
+    image.write(0, 0, cols, rows, map, Magick::CharPixel, pixels.get());
+    w = int(cols);
+    h = int(rows);
+    return pixels;
+}

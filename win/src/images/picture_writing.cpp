@@ -1,0 +1,151 @@
+#include "images/picture_writing.h"
+
+#include "images/call_temporary_folder.h"
+#include "images/encoded_bytes.h"
+#include "images/file_saving.h"
+#include "images/image_library.h"
+#include "images/memory_limits.h"
+#include "images/picture_failures.h"
+
+#include <Magick++.h>
+
+#include <cstddef>
+#include <cstdio>
+#include <new>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+// The format a saved file gets from its name's extension. A name without one
+// gets the image library's own format, as it always has. An extension it does
+// not know is refused: a program asking for "out.jpj" wants to hear of its
+// typo instead of finding a file no viewer opens. So is one that names no
+// format of files (the screen "x", "null", "vid").
+std::string FormatToWrite(const std::string& file, bool alpha) {
+    std::string ext = ExtensionOf(file);
+    if (ext.empty()) return "MIFF";
+    bool unloaded = false;
+    const MagickCore::MagickInfo* coder = Coder(ext, &unloaded);
+    // A coder is loaded at its first use: without room for its libraries it
+    // cannot be, though the image library has it.
+    if (unloaded && !RoomForBytes(kRoomToLoadCoder)) throw RanOutFor(file.c_str(), "unable to load its coder");
+    if (!FileFormat(coder) || !coder->encoder)
+        throw std::runtime_error("no encode delegate for this image format `" + ext + "' (" + file + ")");
+    // Two coders end the whole program in the middle of a save: the MAT coder
+    // calls a function the image library lacks (the dynamic linker stops the
+    // process), and the HTML coder frees memory it does not own when it is
+    // asked to encode into memory.
+    const std::string module = coder->magick_module ? coder->magick_module : "";
+    if (module == "MAT" || module == "HTML")
+        throw std::runtime_error("the image library cannot write `" + ext + "' files without ending the program (" +
+                                 file + ")");
+    // Colours in a .bmp get the 54-byte header every reader knows; alpha
+    // needs the newer header, the only one that holds it.
+    if (ext == "BMP" && !alpha) return "BMP3";
+    return ext;
+}
+
+// An 8-bit image of w by h pixels from interleaved bytes. The image library's
+// own constructor for this ends the process on an assertion when it cannot
+// have the memory for the pixels; built step by step, that is an exception.
+Magick::Image ImageOfBytes(const char* map, const unsigned char* pixels, int w, int h) {
+    MagickCore::Image* core = MagickCore::AcquireImage(nullptr);
+    if (!core) throw std::bad_alloc();
+    Magick::Image image(core);  // owns it from here on
+    core->matte = map[3] == 'A' ? MagickCore::MagickTrue : MagickCore::MagickFalse;
+    if (!MagickCore::SetImageExtent(core, size_t(w), size_t(h)) ||
+        !MagickCore::ImportImagePixels(core, 0, 0, size_t(w), size_t(h), map, MagickCore::CharPixel, pixels))
+        Magick::throwException(&core->exception);
+    image.depth(8);
+    return image;
+}
+
+// The most memory a coder was seen to take, beside the picture's own store,
+// to encode a picture within the bound: WEBP, with alpha, of a picture of
+// noise, about 31 bytes a pixel. A coder that fails when the process has not
+// that much room left may have failed for want of it, whatever it said.
+const size_t kMostEncoderBytesPerPixel = 32;
+
+// The WEBP coder ends the whole process when it cannot have the buffer in
+// which it hands the picture to the WebP encoder, four bytes a pixel: it
+// drops the file it writes and goes on writing to it. A save without room
+// for that buffer, and the little the coder takes before it, could not
+// succeed: it is refused before the coder starts.
+void RequireRoomToStart(const char* file, const MagickCore::MagickInfo* coder, long w, long h) {
+    if (!coder || !coder->magick_module || std::string(coder->magick_module) != "WEBP") return;
+    if (!RoomForCoderBuffer(size_t(w) * size_t(h) * 4 + (size_t(4) << 20)))
+        throw RanOutFor(file, "memory allocation failed");
+}
+
+// Has the image library encode the picture in the format into the stream,
+// as it encodes into a block of memory: no file name, so that its lines name
+// none, and one picture, not a sequence. False when it gave up without a word.
+bool EncodeInto(Magick::Image& image, const std::string& format, FILE* stream) {
+    image.magick(format);
+    MagickCore::ImageInfo* info = MagickCore::CloneImageInfo(image.constImageInfo());
+    info->file = stream;
+    info->adjoin = MagickCore::MagickFalse;
+    MagickCore::Image* core = image.image();
+    core->filename[0] = '\0';
+    MagickCore::MagickBooleanType written = MagickCore::WriteImage(info, core);
+    MagickCore::DestroyImageInfo(info);
+    if (core->exception.severity != MagickCore::UndefinedException) Magick::throwException(&core->exception);
+    return written != MagickCore::MagickFalse;
+}
+
+// Whether the image library's coder for the format writes to any stream it is
+// given. The few that do not (SVG, EXR, PostScript through their converters)
+// write a file of their own in the call's temporary folder, and the image
+// library reads that back in one piece.
+bool WritesToStreams(const MagickCore::MagickInfo* coder) {
+    return coder && coder->blob_support != MagickCore::MagickFalse;
+}
+
+}  // namespace
+
+void WriteInterleaved(const char* file, const char* map, const unsigned char* pixels, int w, int h) {
+    if (!file) throw std::invalid_argument("no file name given");
+    MemoryReserve reserve;
+    EnsureMagick();
+    FitThreadsToMemoryLimits();
+    bool alpha = map[3] == 'A';
+    std::string format = FormatToWrite(file, alpha);
+    CallTemporaryFolder temporaries;
+    EncodedBytes encoded(file);
+    Magick::Blob bytes;
+    const MagickCore::MagickInfo* coder = Coder(format);
+    bool streamed = WritesToStreams(coder), written = true;
+    try {
+        Magick::Image image = ImageOfBytes(map, pixels, w, h);
+        try {
+            RequireRoomToStart(file, coder, w, h);
+            if (streamed) written = EncodeInto(image, format, encoded.stream());
+            else image.write(&bytes, format);
+        } catch (const Magick::Exception& e) {
+            // A write refused by the file that holds the bytes is the
+            // reason, whatever the coder made of it.
+            if (streamed) encoded.ThrowIfWriteFailed();
+            // An encoder may take a second copy of the picture: it was short
+            // of memory if that copy cannot be had beside the first (which a
+            // failed encoder may have dropped), or if the process has less
+            // room left than a coder may take.
+            bool first = MagickCore::GetImagePixelCacheType(image.constImage()) != MagickCore::UndefinedCache;
+            if (!OutOfResources(e) && RoomForPixels(w, h, !first) &&
+                RoomForBytes(kMostEncoderBytesPerPixel * size_t(w) * size_t(h)))
+                throw;
+            throw RanOutFor(file, e);
+        }
+    } catch (const Magick::Exception& e) {
+        if (!OutOfResources(e)) throw;
+        throw RanOutFor(file, e);
+    }
+    if (streamed) {
+        encoded.Finish();
+        if (!written || encoded.length() == 0) throw WroteNothing(file);
+        WriteFileBytes(file, encoded.data(), encoded.length());
+    } else {
+        if (bytes.length() == 0) throw WroteNothing(file);
+        WriteFileBytes(file, bytes.data(), bytes.length());
+    }
+}
