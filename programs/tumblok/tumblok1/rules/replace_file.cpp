@@ -106,6 +106,11 @@ struct Permissions {
     bool ofCopy;
     mode_t copied;  // the bits of the file copied
     mode_t Allowed() const { return ofCopy ? copied : 07777; }
+    // A copy is the player's own file: another user's file in its place would
+    // show the copy to that user, whatever its bits, so it is only ever
+    // replaced by a new file of the player's, never written over nor given
+    // the new file. Any other file keeps its owner.
+    bool MayKeepOld(const struct stat& old) const { return !ofCopy || old.st_uid == ::geteuid(); }
 };
 
 int Replace(const std::string& requested, const std::string& bytes, Permissions permissions) {
@@ -127,16 +132,18 @@ int Replace(const std::string& requested, const std::string& bytes, Permissions 
     // A file with other hard links, or whose owner or group the new file could
     // not be given, is written over in place where it may be: the links keep
     // showing it, its owner keeps it. Where it may not, it is replaced all the
-    // same, as the only way left.
+    // same, as the only way left. Another user's file in a copy's place is
+    // neither: it is replaced, or stays as it is.
+    const bool mayKeepOld = regular && permissions.MayKeepOld(old);
     int inPlace = -1;
-    if (regular && old.st_nlink > 1 && OpenInPlace(folder.fd, name, &inPlace) == 0)
+    if (mayKeepOld && old.st_nlink > 1 && OpenInPlace(folder.fd, name, &inPlace) == 0)
         return WriteOver(inPlace, bytes, allowed);
     std::string temporary;
     int fd = -1;
     int failure = CreateTemporaryBeside(folder.fd, name, &temporary, &fd);
     if (failure)
-        return regular && Refused(failure) ? WriteInPlace(folder, name, bytes, allowed) : failure;
-    if (regular && GiveOwner(fd, old) != 0 && OpenInPlace(folder.fd, name, &inPlace) == 0) {
+        return mayKeepOld && Refused(failure) ? WriteInPlace(folder, name, bytes, allowed) : failure;
+    if (mayKeepOld && GiveOwner(fd, old) != 0 && OpenInPlace(folder.fd, name, &inPlace) == 0) {
         ::close(fd);
         ::unlinkat(folder.fd, temporary.c_str(), 0);
         return WriteOver(inPlace, bytes, allowed);
@@ -155,7 +162,7 @@ int Replace(const std::string& requested, const std::string& bytes, Permissions 
         failure = errno;
     if (failure) {
         ::unlinkat(folder.fd, temporary.c_str(), 0);
-        return regular && Refused(failure) ? WriteInPlace(folder, name, bytes, allowed) : failure;
+        return mayKeepOld && Refused(failure) ? WriteInPlace(folder, name, bytes, allowed) : failure;
     }
     Reached(ReplaceStep::Renamed);
     // Flushing the folder makes the new name itself durable.

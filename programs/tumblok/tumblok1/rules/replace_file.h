@@ -24,15 +24,19 @@
 // replaced and the link stays. A link is followed only where the kernel's
 // guard on links in sticky folders would follow it (link_guard.h): another
 // user's link in a folder such as /tmp is refused (EACCES), and nothing
-// changes. Temporary files that earlier saves left beside the file when their
-// process died are removed first.
+// changes. Temporary files that the player's earlier saves left beside the
+// file when their process died are removed first; other users' are left.
 bool ReplaceFileAtomically(const std::string& path, const std::string& bytes, int* error = nullptr);
 
 // As ReplaceFileAtomically, for a copy of a file whose permission bits are
 // `copied`: the copy shows no more than that file did. A new file gets those
 // bits, whatever the umask or the old file's bits; a file written over in
 // place first loses the bits beyond them, and is not written where it cannot
-// lose them (EPERM, another user's file).
+// lose them (EPERM). The copy is the player's own file: another user's file
+// in its place is never written over nor given the copy's bytes, even by
+// root; it is replaced by a new file of the player's, or, where the folder
+// refuses that (another user's file in a sticky folder: EPERM), stays as it
+// was and nothing is written.
 bool ReplaceCopyAtomically(const std::string& path, const std::string& bytes, mode_t copied, int* error = nullptr);
 
 // The steps of a replacement, so that tests can stop the process between them.

@@ -9,6 +9,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/random.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -61,6 +62,15 @@ pid_t ProcessOf(const std::string& entry, const std::string& prefix) {
     return static_cast<pid_t>(std::stol(digits));
 }
 
+// Whether the entry is the player's (the effective user's) own. A temporary
+// name says nothing of who made the file: in a folder others may write, such
+// as /tmp, a file of another user's under such a name is that user's to keep,
+// and root, whom the folder would not stop, must leave it too.
+bool IsMine(int folder, const char* entry) {
+    struct stat info;
+    return ::fstatat(folder, entry, &info, AT_SYMLINK_NOFOLLOW) == 0 && info.st_uid == ::geteuid();
+}
+
 }  // namespace
 
 int CreateTemporaryBeside(int folder, const std::string& name, std::string* temporary, int* fd) {
@@ -89,7 +99,7 @@ void RemoveStaleTemporaries(int folder, const std::string& name) {
     const std::string prefix = TemporaryStem(folder, name) + ".tmp";
     while (dirent* e = ::readdir(d)) {
         pid_t pid = ProcessOf(e->d_name, prefix);
-        if (pid > 0 && (pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH)))
+        if (pid > 0 && (pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH)) && IsMine(folder, e->d_name))
             ::unlinkat(folder, e->d_name, 0);
     }
     ::closedir(d);

@@ -9,7 +9,9 @@
 // 0 with *temporary and *fd set, or the errno of the refusal.
 int CreateTemporaryBeside(int folder, const std::string& name, std::string* temporary, int* fd);
 
-// Removes the temporary files of `name` in `folder` whose process is gone (or
-// is this one, whose own are never left from an earlier save): a save killed
-// before its rename leaves one. Those of other running processes stay.
+// Removes the player's (the effective user's) temporary files of `name` in
+// `folder` whose process is gone (or is this one, whose own are never left
+// from an earlier save): a save killed before its rename leaves one. Those of
+// other running processes stay, and so do other users' files, whatever their
+// names.
 void RemoveStaleTemporaries(int folder, const std::string& name);

@@ -216,3 +216,67 @@ TEST(Tumblok1PodiumRefusals, AnotherUsersLinkInAStickyFolderIsNeitherReadNorCopi
         EXPECT_EQ(place.Picture(), before) << c.what;
     }
 }
+
+// The copy of a damaged podium is the player's own file: an earlier .bak of
+// another user's is never written into nor given the damaged podium for that
+// user to read. It is replaced by a file of the player's, or, where the player
+// may not replace it, the podium is not saved and the line says why. The other
+// user is user 1; the player is root, whom nothing stops, unless the case says
+// user 65534.
+TEST(Tumblok1PodiumRefusals, AnotherUsersBakIsNeverWrittenInto) {
+    if (getuid() != 0)
+        GTEST_SKIP() << "the .bak's owner is given by root";
+    struct Case {
+        const char* what;
+        mode_t folderMode;
+        bool asOtherUser;   // the player is user 65534
+        bool bakLinked;     // the earlier .bak has another hard link, copy.txt
+        std::string said;
+    };
+    const std::string damaged = "900 5 50 Alice 500x 3 30 Bob 100 1 10 Carl";
+    const std::string read = "900 5 50 Alice 100 1 10 Carl 0 0 0 - | ";
+    const std::string saved = read + "saved, the damaged file kept as .bak";
+    const Case cases[] = {
+        {"another user's .bak in a sticky folder anyone may write", 01777, false, false, saved},
+        {"another user's .bak with another hard link, in a sticky folder anyone may write", 01777, false, true, saved},
+        {"another user's .bak in the player's own folder", 0755, false, false, saved},
+        // The sticky folder keeps user 65534 from replacing another user's file.
+        {"another user's .bak in a sticky folder anyone may write, the player not root", 01777, true, false,
+         read + "not saved: hiscore.txt.bak: " + std::strerror(EPERM)},
+    };
+    for (const Case& c : cases) {
+        ScratchDir dir;
+        chmod(dir.path.c_str(), 0755);   // user 65534 passes through
+        const StickyPlace place(dir.path, c.folderMode);
+        const uid_t player = c.asOtherUser ? Player : 0;
+        place.File("hiscore.txt", damaged, player, 0600);
+        place.File("hiscore.txt.bak", "", OtherUser, 0644);
+        if (c.bakLinked) {
+            ASSERT_EQ(link(place.Path("hiscore.txt.bak").c_str(), place.Path("copy.txt").c_str()), 0) << c.what;
+        }
+        const std::string before = place.Picture();
+        unit_support::ChildGuard guard;
+        guard.asOtherUser = c.asOtherUser;
+        std::string said = unit_support::ReadInChild([&] { return GameEnd(place.Path("hiscore.txt")); }, guard);
+        const size_t folder = said.find(place.path + "/");
+        if (folder != std::string::npos)
+            said.erase(folder, place.path.size() + 1);
+        EXPECT_EQ(said, c.said) << c.what;
+        if (c.said != saved) {
+            EXPECT_EQ(place.Picture(), before) << c.what;
+            continue;
+        }
+        struct stat bak = {};
+        ASSERT_EQ(lstat(place.Path("hiscore.txt.bak").c_str(), &bak), 0) << c.what;
+        EXPECT_EQ(bak.st_uid, player) << c.what;
+        EXPECT_EQ(bak.st_mode & 07777, 0600u) << c.what;
+        EXPECT_EQ(bak.st_nlink, 1u) << c.what;
+        EXPECT_EQ(Bytes(place.Path("hiscore.txt.bak")), damaged) << c.what;
+        if (c.bakLinked) {
+            struct stat copy = {};
+            ASSERT_EQ(lstat(place.Path("copy.txt").c_str(), &copy), 0) << c.what;
+            EXPECT_EQ(copy.st_uid, OtherUser) << c.what;
+            EXPECT_EQ(Bytes(place.Path("copy.txt")), "") << c.what;
+        }
+    }
+}

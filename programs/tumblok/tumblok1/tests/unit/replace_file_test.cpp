@@ -387,3 +387,50 @@ TEST(Tumblok1ReplaceFile, AnotherUsersLinkInAStickyFolderIsNotFollowed) {
         EXPECT_TRUE(S_ISLNK(link.st_mode)) << c.what;
     }
 }
+
+// A save removes only the saver's own leftover temporary files: in a folder
+// anyone may write, another user's file under a temporary's name stays, even
+// when no process has its number or the number is the saver's, and even when
+// the saver is root. Root saves in this process, whose number it is; user
+// 65534 saves in a child.
+TEST(Tumblok1ReplaceFile, OnlyTheSaversOwnLeftoversAreRemoved) {
+    if (getuid() != 0)
+        GTEST_SKIP() << "the leftovers' owners are given by root";
+    struct Case {
+        const char* what;
+        mode_t folderMode;
+        bool asOtherUser;   // the saver is user 65534, not root
+        std::string leftover;
+        uid_t owner;
+        bool stays;
+    };
+    const std::string gone = "hiscore.txt.tmp999999999.0123abcd";   // above any process number
+    const std::string ofThisProcess = "hiscore.txt.tmp" + std::to_string(getpid()) + ".0123abcd";
+    const Case cases[] = {
+        {"another user's leftover of a process that is gone, root saving", 01777, false, gone, OtherUser, true},
+        {"another user's file under root's own process number, root saving", 01777, false, ofThisProcess, OtherUser,
+         true},
+        {"another user's leftover in a folder anyone may write that is not sticky", 0777, true, gone, OtherUser, true},
+        {"root's own leftover of a process that is gone", 01777, false, gone, 0, false},
+        {"the saver's own leftover of a process that is gone", 01777, true, gone, Player, false},
+    };
+    for (const Case& c : cases) {
+        ScratchDir dir;
+        chmod(dir.path.c_str(), 0755);   // user 65534 passes through
+        const StickyPlace place(dir.path, c.folderMode);
+        place.File(c.leftover, "a leftover", c.owner, 0644);
+        if (c.asOtherUser) {
+            unit_support::ChildGuard guard;
+            guard.asOtherUser = true;
+            EXPECT_EQ(unit_support::ReadInChild([&] { return Saved(place.Path("hiscore.txt")); }, guard), "saved")
+                << c.what;
+        } else {
+            EXPECT_EQ(Saved(place.Path("hiscore.txt")), "saved") << c.what;
+        }
+        const std::vector<std::string> kept = {"hiscore.txt", c.leftover};
+        EXPECT_EQ(EntriesOf(place.path), c.stays ? kept : std::vector<std::string>{"hiscore.txt"}) << c.what;
+        if (c.stays) {
+            EXPECT_EQ(ReadBytes(place.Path(c.leftover)), "a leftover") << c.what;
+        }
+    }
+}
