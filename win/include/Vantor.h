@@ -15,9 +15,15 @@
 // Errors do not stop your program: a call used at the wrong moment prints a line
 // starting with "Vantor Error: " on the error stream and does nothing. A few
 // calls say or do a little more, each told beside the call itself:
-//   - a picture save that fails prints "Caught exception: " and the reason
-//     (a load that fails prints a "Vantor Error: cannot load the picture" line);
-//   - AdjustNoRefreshDepth below 0 prints "Cannot NoRefreshPop : Empty Stack";
+//   - a picture save that fails prints "Caught exception: " and the reason,
+//     and so does a load of a file that cannot be opened (missing, unreadable,
+//     a broken link): "Caught exception: unable to open image `F': No such
+//     file or directory"; a load of a file that opens but is no picture it
+//     can give prints "Vantor Error: cannot load the picture "F": " and why;
+//   - AdjustNoRefreshDepth below 0 prints "Cannot NoRefreshPop : Empty Stack",
+//     and past the largest int "Cannot NoRefreshPush : Full Stack";
+//   - DrawString with xorMode draws its text plainly and prints
+//     "Vantor warning: xorMode not implemented in DrawString";
 //   - SetActiveWindow with a page that does not exist prints its error line
 //     and still makes the window current;
 //   - GetMouse, Click and GetKey on a 3D page print their line and return -1;
@@ -26,7 +32,7 @@
 // page count, "Bad windows number") and exit code 1: opening a window with no
 // display to show it on, OpenTabbedWindow with 0 pages or fewer, and a Mesh
 // built with GivenNormals and no normals. Closing a window with its close box
-// ends the program.
+// ends the program at once, with exit code 0, after the line "Dying....".
 #pragma once
 
 #include "vantor/types.h"      // Color, IntPoint2, Event, WindowType, key codes

@@ -22,7 +22,9 @@ void DrawPoly(const IntPoint2 pts[], int n, const Color& col, int penWidth = 1, 
 void FillPoly(const int xs[], const int ys[], int n, const Color& col, bool xorMode = false);
 void FillPoly(const IntPoint2 pts[], int n, const Color& col, bool xorMode = false);
 
-// Writes text with its top left corner at (x, y). Text has no xor mode.
+// Writes text with its top left corner at (x, y). Text has no xor mode: with
+// xorMode the text is drawn plainly, after the line
+// "Vantor warning: xorMode not implemented in DrawString".
 void DrawString(int x, int y, const char* s, const Color& col, bool xorMode = false);
 inline void DrawString(int x, int y, const std::string& s, const Color& col, bool xorMode = false) {
     DrawString(x, y, s.c_str(), col, xorMode);
@@ -62,7 +64,9 @@ void NoRefreshBegin();
 void NoRefreshEnd();
 // Adds delta to a counter of its own and returns it; 0 sets it back to 0. A
 // delta that would take it below 0 leaves it as it is and prints
-// "Cannot NoRefreshPop : Empty Stack" (a line without "Vantor Error: ").
+// "Cannot NoRefreshPop : Empty Stack"; one that would take it past the largest
+// int (2147483647) leaves it too and prints "Cannot NoRefreshPush : Full Stack"
+// (lines without "Vantor Error: ").
 int AdjustNoRefreshDepth(int delta);
 inline void NoRefreshPush() { NoRefreshBegin(); }
 inline void NoRefreshPop() {

@@ -9,11 +9,34 @@
 // MIFF, which most picture viewers do not open: give the name an extension
 // such as .png. An extension the image library does not know is refused, and
 // so are .mat, .html, .htm and .shtml, whose writers on this system would end
-// the program.
+// the program. A few formats the image library lists as writable cannot be
+// written here; such a save fails with its line and writes nothing: .svg,
+// .svgz and .msvg (its SVG writer makes no file of a picture of pixels:
+// "unable to read blob ..."), .ps, .ps2, .ps3, .eps, .ept and .pdf (its
+// security policy on this system forbids them), the video formats (.mp4,
+// .mov, .mkv, .webm, .mpg, .m2v, .m4v, .wmv, .apng: they need the ffmpeg
+// program, which is not installed), and .jpt, .picon, .mpc, .yuv, .clip,
+// .mask and .thumbnail. A dozen more names it lists as writable (.x, .null,
+// .text, .histogram, ...) are refused as unknown ("no encode delegate").
 // Loaders allocate the arrays with new[]; free them with delete[]. Every call
 // returns false, after printing why, when it fails; the arrays are then null.
-// A load prints "Vantor Error: cannot load the picture "FILE": " and the
-// reason; a save prints "Caught exception: " and the reason.
+// A save prints "Caught exception: " and the reason. A load of a file that
+// cannot be opened (missing, unreadable, a broken link) prints the same kind
+// of line, "Caught exception: unable to open image `FILE': No such file or
+// directory" say; a load of a file that opens but gives no picture (a folder,
+// an empty file, a damaged or unknown one, one too large) prints
+// "Vantor Error: cannot load the picture "FILE": " and the reason.
+//
+// What a load gives: LoadColorImage and LoadGreyImage give every pixel its
+// stored colour, a transparent one's too (nothing is blended with a
+// background). LoadGreyImage weighs the colours as the eye does, grey =
+// (77 red + 150 green + 29 blue) / 256, rounded down: pure red gives 76,
+// green 149, blue 28. A photo's EXIF orientation is not applied: a picture
+// the camera marked as turned is given as its pixels are stored.
+// What a save keeps: a format without transparency (.ppm and .jpg, say)
+// drops the alpha of SaveAlphaColorImage without a line, and the file holds
+// every pixel's colour, opaque; a .gif keeps a pixel either fully transparent
+// or opaque.
 //
 // Size bound: a picture has at most 16000 pixels on a side and 8388608
 // (8 Mi, 4096 x 2048 say) in all. A bigger one is refused before it is read
@@ -23,7 +46,7 @@
 // side and 8388608 in all)" for a save. Within it the
 // image library keeps every picture in memory, so a load or a save needs no
 // room in the temporary folder (but for the few formats it reads and writes
-// through a file there, such as SVG and EXR: such files go to a folder of the
+// through a file there, EXR say, and SVG to read: such files go to a folder of the
 // call's own, removed with them when the call ends). A system whose image
 // library's policy grants less memory (or a smaller side) has a smaller bound,
 // and the line gives that figure. When the image library runs out of memory

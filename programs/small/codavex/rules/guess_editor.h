@@ -1,5 +1,7 @@
-// Typing a guess: letters fill the places from the left, Backspace empties the
-// last one filled; the guess is taken with its fifth letter.
+// Typing a guess: letters fill the places from the left, each Backspace key
+// event empties the last one filled; the guess is taken with its fifth letter.
+// One press of Backspace reaches the program as two key events, its key code
+// and the character it types, both 8: a press empties the last two places.
 #pragma once
 #include "code.h"
 
@@ -15,7 +17,8 @@ public:
     // The palette index of an accepted letter, -1 for anything else.
     static int ColourOfKey(int key);
 
-    // Applies an accepted key; returns whether the row changed.
+    // Applies an accepted key; returns whether the row changed. Backspace
+    // empties one place per event, so twice per press.
     bool Apply(int key);
 
     int Place() const { return place_; }
