@@ -4,6 +4,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
+
 namespace {
 
 // A 24-bit true-colour visual keeps red, green and blue in the bytes of a
@@ -33,12 +35,13 @@ GC ContextFor(GdkWindow* native) {
     return gc;
 }
 
-// The picture's rows as an image of 32-bit words in this machine's byte order.
-bool DescribePicture(XImage& image, const uint32_t* pixels, const cairo_rectangle_int_t& box) {
+// Rows of pixels, `width` words a row, as an image of 32-bit words in this
+// machine's byte order.
+bool DescribePicture(XImage& image, const uint32_t* pixels, int width, int height) {
     const uint32_t probe = 1;
     image = XImage{};
-    image.width = box.width;
-    image.height = box.height;
+    image.width = width;
+    image.height = height;
     image.format = ZPixmap;
     image.data = reinterpret_cast<char*>(const_cast<uint32_t*>(pixels));
     image.byte_order = *reinterpret_cast<const unsigned char*>(&probe) == 1 ? LSBFirst : MSBFirst;
@@ -46,10 +49,29 @@ bool DescribePicture(XImage& image, const uint32_t* pixels, const cairo_rectangl
     image.bitmap_bit_order = image.byte_order;
     image.bitmap_pad = 32;
     image.depth = 24;
-    image.bytes_per_line = box.width * 4;
+    image.bytes_per_line = width * 4;
     image.bits_per_pixel = 32;
     image.red_mask = 0xFF0000, image.green_mask = 0x00FF00, image.blue_mask = 0x0000FF;
     return XInitImage(&image) != 0;
+}
+
+// Puts width x height pixels of a picture (`stride` words a row), each grown
+// to scale x scale pixels, at pixel (atX, atY) of the target: the toolkit's
+// own paint of a scaled window shows every pixel so, and this one matches it
+// pixel for pixel.
+void PutScaled(Display* display, ::Window target, GC gc, const uint32_t* from, int stride, int width, int height,
+               int scale, int atX, int atY) {
+    static std::vector<uint32_t> grown;  // kept from paint to paint (GUI thread only)
+    const int w = width * scale, h = height * scale;
+    grown.resize(size_t(w) * size_t(h));
+    for (int j = 0; j < height; ++j, from += stride) {
+        uint32_t* row = &grown[size_t(j) * size_t(scale) * size_t(w)];
+        for (int i = 0; i < width; ++i) std::fill_n(row + size_t(i) * size_t(scale), scale, from[i]);
+        for (int k = 1; k < scale; ++k) std::copy_n(row, w, row + size_t(k) * size_t(w));
+    }
+    XImage image;
+    if (DescribePicture(image, grown.data(), w, h))
+        XPutImage(display, target, gc, &image, 0, 0, atX, atY, unsigned(w), unsigned(h));
 }
 
 }  // namespace
@@ -58,7 +80,7 @@ bool PutOnX11Window(GdkWindow* window, const std::vector<cairo_rectangle_int_t>&
                     const cairo_rectangle_int_t& box, int originX, int originY) {
     if (!window || !GDK_IS_X11_WINDOW(window) || !TakesPictureWords(gdk_window_get_visual(window))) return false;
     XImage image;
-    if (!DescribePicture(image, pixels, box)) return false;
+    if (!DescribePicture(image, pixels, box.width, box.height)) return false;
     // The toolkit shows a page's window inside its nearest native ancestor:
     // the picture goes there, shifted by the window's place in it, cut to
     // what the window shows.
@@ -76,6 +98,9 @@ bool PutOnX11Window(GdkWindow* window, const std::vector<cairo_rectangle_int_t>&
 
     Display* display = GDK_WINDOW_XDISPLAY(native);
     ::Window target = GDK_WINDOW_XID(native);
+    // On a scaled window (a high-density screen) positions and sizes are
+    // counted in window pixels, each scale x scale pixels of the X window.
+    const int scale = gdk_window_get_scale_factor(window);
     // No error trap: the window is the toolkit's own, destroyed only by this
     // thread (and a trap left to expire is kept until the server answers
     // something, which a wait with nothing to show may not do for hours).
@@ -87,8 +112,13 @@ bool PutOnX11Window(GdkWindow* window, const std::vector<cairo_rectangle_int_t>&
         for (int i = 0, n = cairo_region_num_rectangles(part); i < n; ++i) {
             cairo_rectangle_int_t c;
             cairo_region_get_rectangle(part, i, &c);
-            XPutImage(display, target, gc, &image, c.x - originX - box.x, c.y - originY - box.y, c.x + dx, c.y + dy,
-                      unsigned(c.width), unsigned(c.height));
+            const int left = c.x - originX - box.x, top = c.y - originY - box.y;  // in the picture's part
+            if (scale == 1)
+                XPutImage(display, target, gc, &image, left, top, c.x + dx, c.y + dy, unsigned(c.width),
+                          unsigned(c.height));
+            else
+                PutScaled(display, target, gc, pixels + size_t(top) * size_t(box.width) + size_t(left), box.width,
+                          c.width, c.height, scale, (c.x + dx) * scale, (c.y + dy) * scale);
         }
         cairo_region_destroy(part);
     }

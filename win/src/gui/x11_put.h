@@ -13,6 +13,8 @@
 
 // Puts the rectangles of a picture onto window: picture pixel (px, py), a
 // 0x00RRGGBB word, lands on pixel (originX + px, originY + py) of the window.
+// Window pixels are the toolkit's: on a window it scales by s (a high-density
+// screen) each covers s x s pixels of the X window, as in the toolkit's paint.
 // `pixels` holds the part `box` of the picture, row after row, box.width
 // words a row. Only what the window shows is drawn. False, with nothing
 // drawn, when the window does not take such words as they are (not an X11
