@@ -59,19 +59,25 @@ bool DescribePicture(XImage& image, const uint32_t* pixels, int width, int heigh
 // to scale x scale pixels, at pixel (atX, atY) of the target: the toolkit's
 // own paint of a scaled window shows every pixel so, and this one matches it
 // pixel for pixel.
+// The rows go in bands, so that the grown copy stays small whatever the
+// picture's height.
 void PutScaled(Display* display, ::Window target, GC gc, const uint32_t* from, int stride, int width, int height,
                int scale, int atX, int atY) {
     static std::vector<uint32_t> grown;  // kept from paint to paint (GUI thread only)
-    const int w = width * scale, h = height * scale;
-    grown.resize(size_t(w) * size_t(h));
-    for (int j = 0; j < height; ++j, from += stride) {
-        uint32_t* row = &grown[size_t(j) * size_t(scale) * size_t(w)];
-        for (int i = 0; i < width; ++i) std::fill_n(row + size_t(i) * size_t(scale), scale, from[i]);
-        for (int k = 1; k < scale; ++k) std::copy_n(row, w, row + size_t(k) * size_t(w));
+    const int kBandRows = 32;
+    const int w = width * scale;
+    for (int first = 0; first < height; first += kBandRows) {
+        const int rows = std::min(kBandRows, height - first), h = rows * scale;
+        grown.resize(size_t(w) * size_t(h));
+        for (int j = 0; j < rows; ++j, from += stride) {
+            uint32_t* row = &grown[size_t(j) * size_t(scale) * size_t(w)];
+            for (int i = 0; i < width; ++i) std::fill_n(row + size_t(i) * size_t(scale), scale, from[i]);
+            for (int k = 1; k < scale; ++k) std::copy_n(row, w, row + size_t(k) * size_t(w));
+        }
+        XImage image;
+        if (DescribePicture(image, grown.data(), w, h))
+            XPutImage(display, target, gc, &image, 0, 0, atX, atY + first * scale, unsigned(w), unsigned(h));
     }
-    XImage image;
-    if (DescribePicture(image, grown.data(), w, h))
-        XPutImage(display, target, gc, &image, 0, 0, atX, atY, unsigned(w), unsigned(h));
 }
 
 }  // namespace
