@@ -71,10 +71,17 @@
 // can still leave it part old, part new. A replaced file keeps its
 // permissions, owner and group.
 // In a folder anyone may write in and only owners may rename in (mode 1777,
-// as /tmp), a symbolic link at the name is followed or replaced only if it is
-// the program's user's own or the folder owner's: another user's link may
-// lead anywhere, and the save is refused with "unable to open image `FILE':
-// Permission denied", nothing written through it.
+// as /tmp), a symbolic link is followed only if it is the program's user's
+// own or the folder owner's, at every step of the path: in the folders the
+// path names, at the name, and at each link of a chain. Another user's link
+// there may lead anywhere, so a save through it is refused with "unable to
+// open image `FILE': Permission denied" and nothing is written or made
+// behind it. The library keeps this rule itself, whether or not the system
+// guards such links too (fs.protected_symlinks). At the name, the user's own
+// link is replaced as anywhere else; the folder owner's link cannot be, as
+// the sticky bit keeps it: the save fails with "unable to write image
+// `FILE': Operation not permitted" and the file the link leads to stays as
+// it was (a named pipe or a device it leads to is written).
 // From the first picture call on, the library ignores the signal SIGXFSZ for
 // the whole process: a write past a file-size limit (ulimit -f) then fails
 // with a line instead of killing the program.

@@ -13,6 +13,8 @@
 #include <cstring>
 #include <string>
 
+#include "images/path_walk.h"
+
 FileFailure::FileFailure(const char* what, const std::string& file, int error)
     : std::runtime_error(std::string("unable to ") + what + " image `" + file + "': " + std::strerror(error)) {}
 
@@ -51,9 +53,9 @@ void WriteAndClose(Descriptor& out, const char* file, const char* bytes, size_t 
 // A file that is not a regular one (a named pipe, a device, a folder) is
 // written where it is, as any program writes to it. A named pipe with no
 // reader is refused at once instead of waiting for one; a folder fails to open.
-// `name` is relative to the folder `folder`; `follow` is 0 or O_NOFOLLOW.
-void WriteToName(int folder, const char* name, const char* file, int follow, const char* bytes, size_t length) {
-    Descriptor out(openat(folder, name, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC | follow, 0666));
+// `name` is relative to the folder `folder` and is not followed if a link.
+void WriteToName(int folder, const char* name, const char* file, const char* bytes, size_t length) {
+    Descriptor out(openat(folder, name, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (out.fd < 0) throw FileFailure("open", file, errno);
     fcntl(out.fd, F_SETFL, fcntl(out.fd, F_GETFL) & ~O_NONBLOCK);
     WriteAndClose(out, file, bytes, length);
@@ -196,53 +198,46 @@ bool ReplaceWhole(const Descriptor& folder, const std::string& name, const char*
     return true;
 }
 
-// Whether a symbolic link found in a folder may be followed. In a folder
-// anyone may write in but only owners may rename in (mode 1777, as /tmp),
-// another user's link may have been left under the name a program is about
-// to write, to make it write that user's choice of file, pipe or device: only
-// the program's own links and those of the folder's owner are followed there,
-// as the kernel decides where it guards such links (fs.protected_symlinks).
-bool MayFollow(const struct stat& folder, const struct stat& link) {
-    if ((folder.st_mode & (S_ISVTX | S_IWOTH)) != (S_ISVTX | S_IWOTH)) return true;
-    return link.st_uid == geteuid() || link.st_uid == folder.st_uid;
-}
-
 }  // namespace
 
 void WriteFileBytes(const char* file, const void* data, size_t length) {
     const char* bytes = static_cast<const char*>(data);
     Place place = PlaceOf(file);
-    // A name ending in a slash is written where it is; its open says what it is.
-    if (place.name.empty()) return WriteToName(AT_FDCWD, file, file, 0, bytes, length);
+    // A name ending in a slash is never made or written as a file: once its
+    // folder is found, the save fails as the system's open fails it.
+    if (place.name.empty()) {
+        std::string path = file;
+        path.erase(path.find_last_not_of('/') + 1);
+        Descriptor folder(-1);
+        if (int error = path.empty() ? 0 : OpenFolderOnPath(PlaceOf(path).folder, folder))
+            throw FileFailure("open", file, error);
+        throw FileFailure("open", file, EISDIR);
+    }
     // The name is looked at and written relative to its folder, opened once,
     // so that what is written is what was looked at; relative to the folder,
-    // the names also stay short whatever the path's length.
-    Descriptor folder(open(place.folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-    if (folder.fd < 0) throw FileFailure("open", file, errno);
-    const char* name = place.name.c_str();
-    struct stat at = {}, folderStat = {};
-    bool found = fstatat(folder.fd, name, &at, AT_SYMLINK_NOFOLLOW) == 0;
-    bool isLink = found && S_ISLNK(at.st_mode);
-    if (isLink && (fstat(folder.fd, &folderStat) != 0 || !MayFollow(folderStat, at)))
-        throw FileFailure("open", file, EACCES);
-    // A name that was no link is opened only while it is none: a link put in
-    // its place since makes the open fail. A link that may be followed in a
-    // sticky folder can be changed only by its owner or the folder's.
-    const int follow = isLink ? 0 : O_NOFOLLOW;
-    struct stat st = at;
-    bool exists = found && (!isLink || fstatat(folder.fd, name, &st, 0) == 0);
+    // the names also stay short whatever the path's length. The folder is
+    // reached, and links at the name are followed, under the rule on links
+    // in sticky folders (see path_walk.h).
+    Descriptor folder(-1);
+    if (int error = OpenFolderOnPath(place.folder, folder)) throw FileFailure("open", file, error);
+    NameEnd end;
+    if (int error = FollowName(folder.fd, place.name, end)) throw FileFailure("open", file, error);
+    const bool isLink = end.links > 0;
+    // What stands at the chain's end is opened only while it is no link: a
+    // link put in its place since makes the open fail.
+    const char* at = end.name.c_str();
     // A named pipe, a device or a folder is written where it is.
-    if (exists && !S_ISREG(st.st_mode)) return WriteToName(folder.fd, name, file, follow, bytes, length);
-    if (!exists) {
+    if (end.found && !S_ISREG(end.info.st_mode)) return WriteToName(end.folder.fd, at, file, bytes, length);
+    if (!end.found) {
         ReplaceWhole(folder, place.name, file, Standing{}, bytes, length);
         return;
     }
     // A file this process may not write stays as it is, as it would if it
     // were written in place; one it may write is held open for that case.
-    Descriptor target(openat(folder.fd, name, O_WRONLY | O_NONBLOCK | O_CLOEXEC | follow));
+    Descriptor target(openat(end.folder.fd, at, O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
     if (target.fd < 0) throw FileFailure("open", file, errno);
-    Standing old{&st, isLink};
+    Standing old{&end.info, isLink};
     // A file with other names keeps them all only if written where it is.
-    if ((old.link || st.st_nlink == 1) && ReplaceWhole(folder, place.name, file, old, bytes, length)) return;
+    if ((old.link || end.info.st_nlink == 1) && ReplaceWhole(folder, place.name, file, old, bytes, length)) return;
     WriteOver(target, file, bytes, length);
 }

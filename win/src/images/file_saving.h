@@ -38,8 +38,8 @@ struct Descriptor {
 // the old file whole. A name that is not a regular file (a named pipe, a
 // device) is written in place too. A replaced file keeps its permissions.
 //
-// A symbolic link at the name in a folder anyone may write in but only owners
-// may rename in (mode 1777, as /tmp) is followed only if it is this user's own
-// or the folder owner's; another user's is refused ("Permission denied") and
-// nothing is written through it.
+// A symbolic link in a folder anyone may write in but only owners may rename
+// in (mode 1777, as /tmp) is followed only if it is this user's own or the
+// folder owner's, at every step of the path (see path_walk.h); another user's
+// is refused ("Permission denied") and nothing is written or made behind it.
 void WriteFileBytes(const char* file, const void* bytes, size_t length);

@@ -229,12 +229,15 @@ std::string LinkInALockedFolder(const std::string& dir) {
     std::string file = Folder(dir + "locked", 0755) + "/f.png";
     return symlink(named.c_str(), file.c_str()) == 0 ? file : "";
 }
-// A link named f.png in root's sticky folder, to `target` (a name in that
-// folder or a full path), owned by `owner`.
-std::string LinkInAStickyFolder(const std::string& dir, const std::string& target, uid_t owner) {
-    std::string file = Folder(dir + "sticky", 01777) + "/f.png";
+// A link named `name` in root's sticky folder, to `target` (a name in that
+// folder or a full path), owned by `owner`: its path, or "" if not made.
+std::string StickyLink(const std::string& dir, const std::string& name, const std::string& target, uid_t owner) {
+    std::string file = Folder(dir + "sticky", 01777) + "/" + name;
     if (symlink(target.c_str(), file.c_str()) != 0 || lchown(file.c_str(), owner, owner) != 0) return "";
     return file;
+}
+std::string LinkInAStickyFolder(const std::string& dir, const std::string& target, uid_t owner) {
+    return StickyLink(dir, "f.png", target, owner);
 }
 std::string OthersLinkToAFileInAStickyFolder(const std::string& dir) {
     MakeOld(Folder(dir + "sticky", 01777) + "/named.png", 0666, 0, 0);
@@ -251,6 +254,54 @@ std::string OthersLinkToADeviceInAStickyFolder(const std::string& dir) {
 std::string OwnLinkInAStickyFolder(const std::string& dir) {
     MakeOld(Folder(dir + "sticky", 01777) + "/named.png", 0666, 0, 0);
     return LinkInAStickyFolder(dir, "named.png", kOtherUser);
+}
+// The saver's private folder outside the sticky folder, with the saver's
+// private picture in it.
+std::string PrivateFolder(const std::string& dir) {
+    std::string folder = Folder(dir + "priv", 0700);
+    if (chown(folder.c_str(), kOtherUser, kOtherUser) != 0) return "";
+    MakeOld(folder + "/f.png", 0600, kOtherUser, kOtherUser);
+    return folder;
+}
+// "sub" in the sticky folder, `owner`'s link to the saver's private folder:
+// the save goes to `name` in the folder "sub" names.
+std::string ThroughAFolderLink(const std::string& dir, uid_t owner, const char* name) {
+    std::string folder = PrivateFolder(dir);
+    if (folder.empty() || StickyLink(dir, "sub", folder, owner).empty()) return "";
+    return dir + "sticky/sub/" + name;
+}
+std::string OthersFolderLinkInAStickyFolder(const std::string& dir) {
+    return ThroughAFolderLink(dir, kThirdUser, "f.png");
+}
+std::string NewNameBehindOthersFolderLink(const std::string& dir) {
+    return ThroughAFolderLink(dir, kThirdUser, "new.png");
+}
+std::string OwnFolderLinkInAStickyFolder(const std::string& dir) {
+    return ThroughAFolderLink(dir, kOtherUser, "f.png");
+}
+// f.png, the saver's own link to "d", and "d", `owner`'s link to `end`: a
+// chain whose second link decides where the save goes.
+std::string ChainInAStickyFolder(const std::string& dir, uid_t owner, const std::string& end) {
+    if (StickyLink(dir, "d", end, owner).empty()) return "";
+    return LinkInAStickyFolder(dir, "d", kOtherUser);
+}
+std::string SaversPipeInAStickyFolder(const std::string& dir) {
+    std::string pipe = Folder(dir + "sticky", 01777) + "/pipe";
+    if (mkfifo(pipe.c_str(), 0600) != 0 || chown(pipe.c_str(), kOtherUser, kOtherUser) != 0) return "";
+    return pipe;
+}
+std::string OwnLinkToOthersLinkToAPipe(const std::string& dir) {
+    return SaversPipeInAStickyFolder(dir).empty() ? "" : ChainInAStickyFolder(dir, kThirdUser, "pipe");
+}
+std::string OwnLinkToOthersLinkToADevice(const std::string& dir) {
+    return ChainInAStickyFolder(dir, kThirdUser, "/dev/null");
+}
+std::string OwnLinkToFolderOwnersLinkToAPipe(const std::string& dir) {
+    return SaversPipeInAStickyFolder(dir).empty() ? "" : ChainInAStickyFolder(dir, 0, "pipe");
+}
+std::string FolderOwnersLinkToAFileInAStickyFolder(const std::string& dir) {
+    MakeOld(Folder(dir + "sticky", 01777) + "/named.png", 0666, 0, 0);
+    return LinkInAStickyFolder(dir, "named.png", 0);
 }
 std::string LongestName(const std::string& dir) {
     std::string file = dir + std::string(NAME_MAX - 4, 'n') + ".png";
@@ -310,6 +361,32 @@ INSTANTIATE_TEST_SUITE_P(
                   "the same file; owner 1:1; mode 0777; folder: f.png"},
         PlaceCase{"own_link_in_a_sticky_folder", true, true, OwnLinkInAStickyFolder, nullptr,
                   "saved; the new picture; a new file; owner 65534:65534; mode 0666; folder: f.png named.png"},
+        // The same holds at every step of the path: in the folders named and
+        // at each link of a chain.
+        PlaceCase{"others_folder_link_in_a_sticky_folder", true, true, OthersFolderLinkInAStickyFolder, nullptr,
+                  "failed: Caught exception: unable to open image `FILE': Permission denied; the old picture; "
+                  "the same file; owner 65534:65534; mode 0600; folder: f.png"},
+        PlaceCase{"new_name_behind_others_folder_link", true, true, NewNameBehindOthersFolderLink, nullptr,
+                  "failed: Caught exception: unable to open image `FILE': Permission denied; no picture; "
+                  "folder: f.png"},
+        PlaceCase{"own_link_to_others_link_to_a_pipe", true, true, OwnLinkToOthersLinkToAPipe, nullptr,
+                  "failed: Caught exception: unable to open image `FILE': Permission denied; a named pipe, "
+                  "0 bytes through it; the same file; owner 65534:65534; mode 0777; folder: d f.png pipe"},
+        PlaceCase{"own_link_to_others_link_to_a_device", true, true, OwnLinkToOthersLinkToADevice, nullptr,
+                  "failed: Caught exception: unable to open image `FILE': Permission denied; a device; "
+                  "the same file; owner 65534:65534; mode 0777; folder: d f.png"},
+        PlaceCase{"own_folder_link_in_a_sticky_folder", true, true, OwnFolderLinkInAStickyFolder, nullptr,
+                  "saved; the new picture; a new file; owner 65534:65534; mode 0600; folder: f.png"},
+        // The folder owner's link is followed too: a pipe it leads to is
+        // written; the link itself, which the sticky bit keeps, is not replaced.
+        PlaceCase{"own_link_to_folder_owners_link_to_a_pipe", true, true, OwnLinkToFolderOwnersLinkToAPipe,
+                  nullptr,
+                  "saved; a named pipe, 174 bytes through it; the same file; owner 65534:65534; mode 0777; "
+                  "folder: d f.png pipe"},
+        PlaceCase{"folder_owners_link_to_a_file_in_a_sticky_folder", true, true,
+                  FolderOwnersLinkToAFileInAStickyFolder, nullptr,
+                  "failed: Caught exception: unable to write image `FILE': Operation not permitted; the old picture; "
+                  "the same file; owner mine; mode 0777; folder: f.png named.png"},
         // Nothing to write in place: the cause and the name are the true ones.
         PlaceCase{"new_file_in_a_locked_folder", true, true, NewFileInALockedFolder, nullptr,
                   "failed: Caught exception: unable to open image `FILE': Permission denied; no picture; folder: "},

@@ -1,0 +1,40 @@
+// Looking a path up one name at a time, relative to open folders, for the
+// picture saves: in a folder anyone may write in but only owners may rename
+// in (mode 1777, as /tmp), another user may leave a symbolic link under any
+// name, to lead a save into a file, pipe or device of that user's choice. A
+// link there is followed only if it is this process's user's own or the
+// folder owner's, at every step of the path: in the folders named, at the
+// last name and at every link of a chain. The rule holds whether or not the
+// kernel guards such links itself (fs.protected_symlinks).
+//
+// Each name is opened as it stands (O_PATH | O_NOFOLLOW) and a link is read
+// from that open link itself, so that a link put in place after a name was
+// looked at is looked at in turn, never followed unseen.
+#pragma once
+#include <sys/stat.h>
+
+#include <string>
+
+#include "images/file_saving.h"
+
+// Opens the folder `path` names (relative to the current folder unless it
+// starts with '/'), following the links on the way under the rule. 0 with
+// `folder` open as a place (O_PATH), or the error number: EACCES for a link
+// that is not followed, ELOOP past 40 links, ENOTDIR, ENOENT, ...
+int OpenFolderOnPath(const std::string& path, Descriptor& folder);
+
+// Where a name leads once the links it is, or leads to, are followed.
+struct NameEnd {
+    Descriptor folder{-1};  // the folder the last link of the chain leads into; the name's own folder if no link
+    std::string name;       // the name in that folder: no link
+    bool found = false;     // whether anything stands at that name
+    struct stat info = {};  // what stands there, when found
+    int links = 0;          // the links followed on the way: 0 for a name that is no link
+};
+
+// Follows the name `name` in the open folder `folder` through every link it
+// is or leads to, under the rule: EACCES for a link that is not followed,
+// else 0 with `end` set. A chain that leads nowhere (a name or folder not
+// there, a folder that may not be searched, a loop of links) ends at nothing
+// found, as a name that is not there.
+int FollowName(int folder, const std::string& name, NameEnd& end);
