@@ -3,7 +3,14 @@
 // A file name is a path, whatever it holds ("xc:red", "png:x", "a[1].png" are
 // files of those names). A loader reads only a regular file and takes its
 // format from the file's bytes; of a file that holds several pictures (an
-// animated GIF) it gives the first. A saver takes the format from the name's
+// animated GIF) it gives the first. Files of a format with no signature of its
+// own (icons, .wbmp, .otb, .palm) are read as the format their name's
+// extension names when their first bytes have that format's layout. A loader
+// gives the colours in sRGB whatever colours the file stores (a CMYK JPEG or
+// TIFF, say). Every format a saver writes is read back by the loaders, except
+// those nothing can read back: raw samples such as .rgb and fax pages, which
+// do not say what they are; text such as .json; PDF and PostScript, which the image
+// library's policy does not let it read. A saver takes the format from the name's
 // extension (a .bmp of colours gets the 54-byte header every reader knows).
 // A name without an extension is written in the image library's own format,
 // MIFF, which most picture viewers do not open: give the name an extension

@@ -8,6 +8,7 @@
 
 const char* const kRanOut = "the image library ran out of resources for it";
 const char* const kNotAPicture = "the image library does not recognise it as a picture";
+const char* const kDamaged = "the picture is damaged or cut short";
 
 namespace {
 
@@ -72,7 +73,7 @@ std::string ReasonOf(const Magick::Exception& e, const Header& hd, bool pictureS
     bool sized = w > 0 && h > 0;
     if (OutOfResources(e) || (sized && !RoomForPixels(w, h)) || (!sized && !RoomForPictureAtTheBound()))
         return kRanOut;
-    if (hd.known || pictureSeen) return "the picture is damaged or cut short";
+    if (hd.known || pictureSeen) return kDamaged;
     return kNotAPicture;
 }
 

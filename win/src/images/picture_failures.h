@@ -31,6 +31,7 @@ void ReportRefusal(const char* file, const std::string& reason);
 
 extern const char* const kRanOut;
 extern const char* const kNotAPicture;
+extern const char* const kDamaged;
 
 // Whether the image library failed for want of its own resources (memory for
 // the pixels, above all), not because of what the file holds.

@@ -85,3 +85,11 @@ Header ReadHeader(const Magick::Blob& bytes) {
     }
     return hd;
 }
+
+size_t DeclaredLength(const unsigned char* p, size_t n) {
+    if (n < 26 || p[0] != 'B' || p[1] != 'M') return n;
+    // The file's length, then where the pixels begin: past both headers.
+    long length = Le32(p + 2), pixels = Le32(p + 10), header = Le32(p + 14);
+    if (header < 12 || pixels < 14 + header || length <= pixels || size_t(length) >= n) return n;
+    return size_t(length);
+}

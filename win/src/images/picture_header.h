@@ -24,3 +24,9 @@ struct Header {
 // Reads the signature and the declared size from the first bytes (at most
 // 256 KiB are looked at).
 Header ReadHeader(const Magick::Blob& bytes);
+
+// How many of the n bytes are the picture's, as its header declares: a BMP
+// states its file's length, and bytes past it (padding another program
+// added) are none of the picture's; the image library refuses a BMP longer
+// than it states. n where the format states no length, or an impossible one.
+size_t DeclaredLength(const unsigned char* p, size_t n);

@@ -7,6 +7,7 @@
 #include "images/picture_bound.h"
 #include "images/picture_failures.h"
 #include "images/picture_header.h"
+#include "images/picture_signatures.h"
 
 #include <Magick++.h>
 
@@ -15,13 +16,15 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <stdexcept>
 #include <string>
 
 namespace {
 
 // The whole content of a picture file. Only a regular file is opened (a
 // named pipe would block, a device read for ever); its bytes are read into
-// memory, no more than a picture can take.
+// memory, no more than a picture can take. Bytes after the length its header
+// declares are left out.
 Magick::Blob ReadFileBytes(const char* file) {
     struct stat st;
     if (stat(file, &st) != 0) throw FileFailure("open", file, errno);
@@ -46,6 +49,7 @@ Magick::Blob ReadFileBytes(const char* file) {
         got += size_t(n);
     }
     if (got == 0) throw Refusal("the file is empty");
+    got = DeclaredLength(data.get(), got);
     Magick::Blob bytes;
     bytes.updateNoCopy(data.release(), got, Magick::Blob::NewAllocator);
     return bytes;
@@ -56,7 +60,7 @@ Magick::Blob ReadFileBytes(const char* file) {
 const char* const kUnsignedFormats[] = {"TGA", "ICB", "VDA", "VST"};
 
 // The format to tell the image library for these bytes: "" when it recognises
-// them by itself, the extension of a format without signature, or a refusal.
+// them by itself, the format their structure shows, or a refusal.
 std::string FormatToRead(const Magick::Blob& bytes, const char* file) {
     MagickCore::ImageInfo* info = MagickCore::CloneImageInfo(nullptr);
     MagickCore::ExceptionInfo* exception = MagickCore::AcquireExceptionInfo();
@@ -66,18 +70,51 @@ std::string FormatToRead(const Magick::Blob& bytes, const char* file) {
     MagickCore::DestroyExceptionInfo(exception);
     MagickCore::DestroyImageInfo(info);
     if (recognised) return "";
+    const unsigned char* p = static_cast<const unsigned char*>(bytes.data());
+    if (BeginsSvg(p, bytes.length())) return "SVG";
     std::string ext = ExtensionOf(file);
     for (const char* format : kUnsignedFormats)
         if (ext == format) return ext;
+    // Other formats the image library reads and writes have no signature it
+    // looks for before their coder is loaded (XWD, VIPS), or none at all
+    // (icons, WBMP, OTB, Palm bitmaps): the extension names the coder when
+    // the bytes have its format's structure. Only a format of files: some
+    // coders take the name, not the bytes, for what to make.
+    const MagickCore::MagickInfo* coder = ext.empty() ? nullptr : Coder(ext);
+    if (FileFormat(coder) && coder->decoder && HasSignatureOf(coder, p, bytes.length())) return ext;
     // The image library recognises some formats through their coders, which
     // it loads at their first use: without room for that, it cannot tell.
     if (!RoomForBytes(kRoomToLoadCoder)) throw Refusal(kRanOut);
     throw Refusal(kNotAPicture);
 }
 
+// The image library's words for a failure and, in brackets, for what it
+// reported along with it: a drawing instruction that failed because a font
+// could not be read, say.
+std::runtime_error WithCauses(const Magick::Exception& e) {
+    std::string words = e.what();
+    std::string causes;
+    for (const Magick::Exception* cause = e.nested(); cause; cause = cause->nested())
+        causes += (causes.empty() ? "" : "; ") + std::string(cause->what());
+    return std::runtime_error(causes.empty() ? words : words + " (" + causes + ")");
+}
+
+// A failure that is not in the file's bytes but in what the image library
+// has or allows: a drawing its renderer cannot make or a font it cannot find
+// (a well-formed SVG), a format its security policy forbids (PDF, PostScript)
+// or a helper program it lacks. Told in its own words, unless it was short
+// of memory.
+[[noreturn]] void ReportCause(const Magick::Exception& e, const Header& hd, bool ping, long w, long h) {
+    std::string reason = ReasonOf(e, hd, !ping, w, h);
+    if (reason != kDamaged && reason != kNotAPicture) throw Refusal(reason);
+    ReportFailure(WithCauses(e));
+    throw Reported();
+}
+
 // Asks the image library for the picture in these bytes. A failure it reports
-// on opening or on a format it lacks is reported in its own words; every
-// other failure becomes a Refusal with this library's reason. After the ping,
+// on opening, on a format it lacks or on anything else beyond the file's
+// bytes is reported in its own words; every other failure becomes a Refusal
+// with this library's reason. After the ping,
 // w by h is the size it found.
 void ReadChecked(Magick::Image& image, const Magick::Blob& bytes, const std::string& format, const Header& hd,
                  bool ping, long w = 0, long h = 0) {
@@ -107,8 +144,39 @@ void ReadChecked(Magick::Image& image, const Magick::Blob& bytes, const std::str
         if (!RoomForBytes(kRoomToLoadCoder)) throw Refusal(kRanOut);
         ReportFailure(e);
         throw Reported();
+    } catch (const Magick::ErrorDraw& e) {
+        ReportCause(e, hd, ping, w, h);
+    } catch (const Magick::ErrorType& e) {
+        ReportCause(e, hd, ping, w, h);
+    } catch (const Magick::ErrorPolicy& e) {
+        ReportCause(e, hd, ping, w, h);
+    } catch (const Magick::ErrorDelegate& e) {
+        ReportCause(e, hd, ping, w, h);
     } catch (const Magick::Exception& e) {
         throw Refusal(ReasonOf(e, hd, !ping, w, h));
+    }
+}
+
+// Whether the image library keeps the picture's samples as the loaders give
+// them: sRGB's red, green and blue, or one sRGB grey, which it exports as
+// three equal ones.
+bool StoredAsSrgb(MagickCore::ColorspaceType space) {
+    return space == MagickCore::UndefinedColorspace || space == MagickCore::sRGBColorspace ||
+           space == MagickCore::GRAYColorspace || space == MagickCore::TransparentColorspace;
+}
+
+// The export gives the samples as the picture stores them: a picture stored
+// in other colours (CMYK, as pictures for print are; Lab; YCbCr; linear RGB,
+// as a PNG with a gamma of 1 is) is brought to sRGB first, in place.
+void BringToSrgb(Magick::Image& image, long w, long h) {
+    if (StoredAsSrgb(image.constImage()->colorspace)) return;
+    try {
+        image.colorSpace(Magick::sRGBColorspace);
+    } catch (const Magick::Warning&) {
+    } catch (const Magick::Exception& e) {
+        if (OutOfResources(e) || !RoomForPixels(w, h)) throw Refusal(kRanOut);
+        ReportFailure(e);
+        throw Reported();
     }
 }
 
@@ -135,6 +203,8 @@ Bytes ReadInterleaved(const char* file, const char* map, size_t channels, int& w
     rows = static_cast<long>(image.rows());
     if (cols <= 0 || rows <= 0) throw Refusal("the picture has no pixels");
     if (Oversized(cols, rows)) throw Refusal(TooLarge(cols, rows));
+
+    BringToSrgb(image, cols, rows);
 
     Bytes pixels(new unsigned char[channels * PixelCount(int(cols), int(rows))]);
     image.write(0, 0, cols, rows, map, Magick::CharPixel, pixels.get());

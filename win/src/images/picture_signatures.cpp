@@ -1,0 +1,165 @@
+#include "images/picture_signatures.h"
+
+#include <cctype>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+namespace {
+
+uint64_t Le16(const unsigned char* p) { return p[0] | (p[1] << 8); }
+uint64_t Be16(const unsigned char* p) { return (p[0] << 8) | p[1]; }
+uint64_t Le32(const unsigned char* p) { return Le16(p) | (Le16(p + 2) << 16); }
+uint64_t Be32(const unsigned char* p) { return (Be16(p) << 16) | Be16(p + 2); }
+
+bool StartsWith(const unsigned char* p, size_t n, size_t at, const char* text) {
+    size_t len = std::strlen(text);
+    return at <= n && n - at >= len && std::memcmp(p + at, text, len) == 0;
+}
+
+// The index just past the first `end` at or after `at`; n when there is none.
+size_t Past(const unsigned char* p, size_t n, size_t at, const char* end) {
+    for (size_t i = at; i < n; ++i)
+        if (StartsWith(p, n, i, end)) return i + std::strlen(end);
+    return n;
+}
+
+// Whether a header of `header` bytes and `rows` rows of `rowBytes` each fit
+// in n bytes.
+bool Holds(size_t n, uint64_t header, uint64_t rowBytes, uint64_t rows) {
+    return rowBytes > 0 && rows > 0 && header <= n && rows <= (n - header) / rowBytes;
+}
+
+// An icon's or a cursor's directory: two zero bytes, the type (1 icon, 2
+// cursor; one coder reads both) and the count of pictures, each with an entry
+// of 16 bytes.
+bool IconDirectory(const unsigned char* p, size_t n) {
+    if (n < 6 || p[0] || p[1] || (Le16(p + 2) != 1 && Le16(p + 2) != 2)) return false;
+    uint64_t count = Le16(p + 4);
+    return count > 0 && 6 + 16 * count <= n;
+}
+
+// A WBMP number: seven bits a byte, the high bit saying another byte follows.
+bool WbmpNumber(const unsigned char* p, size_t n, size_t& at, uint64_t& value) {
+    value = 0;
+    for (int bytes = 0; at < n && bytes < 5; ++bytes) {
+        unsigned char c = p[at++];
+        value = (value << 7) | (c & 0x7F);
+        if (!(c & 0x80)) return true;
+    }
+    return false;
+}
+
+// A WBMP: type 0 (black and white, no compression), a fixed header byte of
+// 0, the width and the height, then rows of a bit a pixel.
+bool WbmpHeader(const unsigned char* p, size_t n) {
+    size_t at = 2;
+    uint64_t w, h;
+    if (n < 4 || p[0] != 0 || p[1] != 0 || !WbmpNumber(p, n, at, w) || !WbmpNumber(p, n, at, h)) return false;
+    return w > 0 && Holds(n, at, (w + 7) / 8, h);
+}
+
+// An OTA bitmap: an information byte (whose bit 4 says the sides take two
+// bytes), the width, the height and the depth, which is 1.
+bool OtbHeader(const unsigned char* p, size_t n) {
+    if (n < 4 || (p[0] & ~0x10)) return false;
+    bool wide = p[0] & 0x10;
+    size_t header = wide ? 6 : 4;
+    if (n < header) return false;
+    uint64_t w = wide ? Be16(p + 1) : p[1], h = wide ? Be16(p + 3) : p[2];
+    return p[header - 1] == 1 && w > 0 && Holds(n, header, 1, (w * h + 7) / 8);
+}
+
+// A Palm bitmap: width, height, bytes a row and flags (16 bits each), the
+// bits a pixel (0 meaning 1 in the first version), the version (0 to 3), then
+// the offset to the next depth, the transparent index and the compression.
+bool PalmHeader(const unsigned char* p, size_t n) {
+    if (n < 16) return false;
+    uint64_t w = Be16(p), h = Be16(p + 2), rowBytes = Be16(p + 4), bits = p[8] ? p[8] : 1, version = p[9];
+    unsigned compression = p[13];
+    bool knownBits = bits == 1 || bits == 2 || bits == 4 || bits == 8 || bits == 16;
+    bool knownCompression = compression <= 2 || compression == 0xFF;
+    return w > 0 && h > 0 && knownBits && version <= 3 && knownCompression && rowBytes * 8 >= w * bits;
+}
+
+// The decimal number at `at`, moving past it; false when no digit is there.
+bool Decimal(const unsigned char* p, size_t n, size_t& at, uint64_t& value) {
+    size_t start = at;
+    value = 0;
+    for (; at < n && std::isdigit(p[at]) && at - start < 10; ++at) value = 10 * value + (p[at] - '0');
+    return at > start && (at >= n || !std::isdigit(p[at]));
+}
+
+// An MTV picture: "WIDTH HEIGHT\n", then three bytes a pixel.
+bool MtvHeader(const unsigned char* p, size_t n) {
+    size_t at = 0;
+    uint64_t w, h;
+    if (!Decimal(p, n, at, w) || !StartsWith(p, n, at, " ") || !Decimal(p, n, ++at, h) || !StartsWith(p, n, at, "\n"))
+        return false;
+    return w > 0 && Holds(n, at + 1, 3 * w, h);
+}
+
+// A JBIG bi-level image header: the first and last resolution layer, one bit
+// plane, a zero byte, the width and height (32 bits each), the stripe height,
+// the largest adaptive template offsets (the vertical one 0), the order and
+// the options, whose unused bits are clear.
+bool JbigHeader(const unsigned char* p, size_t n) {
+    if (n < 20 || p[0] > p[1] || p[2] != 1 || p[3] != 0) return false;
+    return Be32(p + 4) > 0 && Be32(p + 8) > 0 && Be32(p + 12) > 0 && p[17] == 0 && (p[18] & 0xF0) == 0 &&
+           (p[19] & 0x80) == 0;
+}
+
+// The header of the format, with room for the pixels it declares.
+bool HeaderOf(const std::string& format, const unsigned char* p, size_t n) {
+    if (format == "ICO" || format == "ICON" || format == "CUR") return IconDirectory(p, n);
+    if (format == "WBMP") return WbmpHeader(p, n);
+    if (format == "OTB") return OtbHeader(p, n);
+    if (format == "PALM") return PalmHeader(p, n);
+    if (format == "MTV") return MtvHeader(p, n);
+    if (format == "JBIG" || format == "JBG" || format == "BIE") return JbigHeader(p, n);
+    // Width and height then four bytes a pixel: 32 bits little-endian each
+    // for AAI, big-endian for AVS.
+    if (format == "AAI" && n >= 8) return Le32(p) > 0 && Holds(n, 8, 4 * Le32(p), Le32(p + 4));
+    if (format == "AVS" && n >= 8) return Be32(p) > 0 && Holds(n, 8, 4 * Be32(p), Be32(p + 4));
+    // RGF: width and height in a byte each, then rows of a bit a pixel.
+    if (format == "RGF" && n >= 2) return Holds(n, 2, (p[0] + 7) / 8, p[1]);
+    // PFS Art: 16-bit words 0, width, 0, height, then rows of a bit a pixel,
+    // each padded to two bytes.
+    if (format == "ART" && n >= 8)
+        return Le16(p) == 0 && Le16(p + 4) == 0 && Holds(n, 8, (Le16(p + 2) + 15) / 16 * 2, Le16(p + 6));
+    // Slow-scan television: 256 by 240 pixels of three bytes, and nothing else.
+    if (format == "HRZ") return n == 256 * 240 * 3;
+    // IPL: the byte order ("iiii" or "mmmm"), the header's length, its
+    // version "100f", then its "data" tag (what the coder's own test looks
+    // for first, though it writes the byte order there).
+    if (format == "IPL") return (StartsWith(p, n, 0, "iiii") || StartsWith(p, n, 0, "mmmm")) &&
+                                StartsWith(p, n, 8, "100f") && StartsWith(p, n, 12, "data");
+    return false;
+}
+
+}  // namespace
+
+bool BeginsSvg(const unsigned char* p, size_t n) {
+    size_t at = StartsWith(p, n, 0, "\xEF\xBB\xBF") ? 3 : 0;
+    for (;;) {
+        while (at < n && std::isspace(p[at])) ++at;
+        if (StartsWith(p, n, at, "<!--")) {
+            at = Past(p, n, at + 4, "-->");
+        } else if (StartsWith(p, n, at, "<?")) {
+            at = Past(p, n, at + 2, "?>");
+        } else if (StartsWith(p, n, at, "<!DOCTYPE")) {
+            // Its internal subset, in brackets, may hold '>' of its own.
+            size_t close = Past(p, n, at, ">"), open = Past(p, n, at, "[");
+            at = open < close ? Past(p, n, Past(p, n, open, "]"), ">") : close;
+        } else {
+            return StartsWith(p, n, at, "<svg") && n > at + 4 &&
+                   (std::isspace(p[at + 4]) || p[at + 4] == '>' || p[at + 4] == '/');
+        }
+    }
+}
+
+bool HasSignatureOf(const MagickCore::MagickInfo* coder, const unsigned char* p, size_t n) {
+    if (!coder || !coder->name) return false;
+    if (coder->magick && coder->magick(p, n) != MagickCore::MagickFalse) return true;
+    return HeaderOf(coder->name, p, n);
+}
