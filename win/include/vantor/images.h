@@ -6,11 +6,13 @@
 // animated GIF) it gives the first. Files of a format with no signature of its
 // own (icons, .wbmp, .otb, .palm) are read as the format their name's
 // extension names when their first bytes have that format's layout. A loader
-// gives the colours in sRGB whatever colours the file stores (a CMYK JPEG or
-// TIFF, say). Every format a saver writes is read back by the loaders, except
+// gives the colours as red, green and blue (sRGB) whatever colours the file
+// stores (a CMYK JPEG or TIFF, Lab, say); samples of linear light (a PNG with
+// a gamma of 1) are given as stored. Every format a saver writes is read back by the loaders, except
 // those nothing can read back: raw samples such as .rgb and fax pages, which
 // do not say what they are; text such as .json; PDF and PostScript, which the image
-// library's policy does not let it read. A saver takes the format from the name's
+// library's policy does not let it read; and .six (SIXEL), whose reader here
+// would give every pixel black. A saver takes the format from the name's
 // extension (a .bmp of colours gets the 54-byte header every reader knows).
 // A name without an extension is written in the image library's own format,
 // MIFF, which most picture viewers do not open: give the name an extension

@@ -157,19 +157,21 @@ void ReadChecked(Magick::Image& image, const Magick::Blob& bytes, const std::str
     }
 }
 
-// Whether the image library keeps the picture's samples as the loaders give
-// them: sRGB's red, green and blue, or one sRGB grey, which it exports as
-// three equal ones.
-bool StoredAsSrgb(MagickCore::ColorspaceType space) {
+// Whether the image library keeps the picture's samples as red, green and
+// blue, or as one grey, which it exports as three equal ones. Samples of
+// linear light (a PNG with a gamma of 1) are given as stored, as other
+// decoders give them.
+bool StoredAsRgb(MagickCore::ColorspaceType space) {
     return space == MagickCore::UndefinedColorspace || space == MagickCore::sRGBColorspace ||
-           space == MagickCore::GRAYColorspace || space == MagickCore::TransparentColorspace;
+           space == MagickCore::RGBColorspace || space == MagickCore::GRAYColorspace ||
+           space == MagickCore::LinearGRAYColorspace || space == MagickCore::TransparentColorspace;
 }
 
 // The export gives the samples as the picture stores them: a picture stored
-// in other colours (CMYK, as pictures for print are; Lab; YCbCr; linear RGB,
-// as a PNG with a gamma of 1 is) is brought to sRGB first, in place.
+// in other colours (CMYK, as pictures for print are; Lab; YCbCr) is brought
+// to sRGB first, in place.
 void BringToSrgb(Magick::Image& image, long w, long h) {
-    if (StoredAsSrgb(image.constImage()->colorspace)) return;
+    if (StoredAsRgb(image.constImage()->colorspace)) return;
     try {
         image.colorSpace(Magick::sRGBColorspace);
     } catch (const Magick::Warning&) {

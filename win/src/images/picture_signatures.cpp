@@ -160,6 +160,10 @@ bool BeginsSvg(const unsigned char* p, size_t n) {
 
 bool HasSignatureOf(const MagickCore::MagickInfo* coder, const unsigned char* p, size_t n) {
     if (!coder || !coder->name) return false;
+    // The image library's SIXEL reader gives every pixel black, whatever the
+    // colours the file defines: a picture so read would be a wrong one.
+    const std::string module = coder->magick_module ? coder->magick_module : "";
+    if (module == "SIXEL") return false;
     if (coder->magick && coder->magick(p, n) != MagickCore::MagickFalse) return true;
     return HeaderOf(coder->name, p, n);
 }

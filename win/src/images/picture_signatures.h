@@ -18,5 +18,6 @@ bool BeginsSvg(const unsigned char* p, size_t n);
 // the header of that format (an icon's or cursor's directory, a WBMP's, an
 // OTB's, a Palm bitmap's, ...) with its size, and pixel bytes enough for it.
 // False for a format whose files have no such structure (raw samples, fax
-// data) and for one whose coder does not read a file's bytes at all.
+// data), for one whose coder does not read a file's bytes at all, and for
+// SIXEL, whose reader loses the colours.
 bool HasSignatureOf(const MagickCore::MagickInfo* coder, const unsigned char* p, size_t n);
