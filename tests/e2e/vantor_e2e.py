@@ -303,6 +303,17 @@ class XSession:
     def focus(self, wid):
         self.xdotool("windowfocus", "--sync", wid)
 
+    def cover_and_uncover(self, wid, env=None):
+        """Covers the window with another one and takes that away: the window then repaints in full."""
+        gx, gy, _, _ = self.geometry(wid)
+        cover = self.start(build_dir() + "/win/probes/probe_basic", "cover", env=env)
+        cover.wait_output("ready")
+        cwid = self.wait_window("^cover$")
+        self.xdotool("windowmove", "--sync", cwid, gx, gy)
+        time.sleep(0.3)
+        cover.kill()
+        self.window_gone(cwid)
+
     def close_box(self, wid):
         """Presses the window's close box (sends WM_DELETE_WINDOW, as a window manager does)."""
         subprocess.run([tool("xclose"), str(wid)], env=self.env, check=True, timeout=10)

@@ -5,7 +5,6 @@ import time
 from vantor_e2e import BLUE, RED, WHITE, XSession, build_dir, main_guard
 
 PROBE = build_dir() + "/win/probes/probe_click_drawing"
-COVER = build_dir() + "/win/probes/probe_basic"
 W, H, MARGIN = 400, 300, 15
 CLICK = (250, 200)
 SCALES = (1, 2, 3)   # 3: a window of 1290 x 990 screen pixels
@@ -80,13 +79,7 @@ def check_scale(x, scale):
     wait_page(x, ox, oy, scale, drawn, "drawing after the first paint")
 
     # Covered by a window of the same size and uncovered: the full repaint shows the same.
-    cover = x.start(COVER, "cover", env=env)
-    cover.wait_output("ready")
-    cwid = x.wait_window("^cover$")
-    x.xdotool("windowmove", "--sync", cwid, gx, gy)
-    time.sleep(0.3)
-    cover.kill()
-    x.window_gone(cwid)
+    x.cover_and_uncover(wid, env=env)
     wait_page(x, ox, oy, scale, drawn, "full repaint")
 
     x.click(ox + 10, oy + 10, button=3)

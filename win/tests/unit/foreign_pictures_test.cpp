@@ -125,20 +125,6 @@ const char* UnreadableWords(const std::string& format) {
     return nullptr;
 }
 
-std::vector<std::string> WritableFormats() {
-    std::vector<std::string> formats;
-    FILE* list = popen("convert -list format 2>/dev/null", "r");
-    if (!list) return formats;
-    char line[512];
-    while (std::fgets(line, sizeof line, list)) {
-        char name[64], module[64], mode[8];
-        if (std::sscanf(line, " %63[A-Za-z0-9-]%*[* ] %63s %7s", name, module, mode) == 3 && mode[1] == 'w')
-            formats.push_back(name);
-    }
-    pclose(list);
-    return formats;
-}
-
 // Every format a save writes is read back by the loads, or refused with the
 // line that says why; and a file of words under the same extension is still
 // no picture: the extension chooses a coder only for bytes of its format.

@@ -844,16 +844,7 @@ TEST_F(NamesArePaths, AnExtensionThatNamesNoFileFormatIsRefused) {
 // temporary folder, though some coders go through one (to hand the picture to
 // a converter that may not be installed, say).
 TEST_F(NamesArePaths, EveryFormatTheImageLibraryWritesSavesOrSaysWhyAndLeavesNoTemporaryFile) {
-    std::vector<std::string> extensions;
-    FILE* list = popen("convert -list format 2>/dev/null", "r");
-    ASSERT_NE(list, nullptr);
-    char line[512];
-    while (std::fgets(line, sizeof line, list)) {
-        char name[64], module[64], mode[8];
-        if (std::sscanf(line, " %63[A-Za-z0-9-]%*[* ] %63s %7s", name, module, mode) == 3 && mode[1] == 'w')
-            extensions.push_back(name);
-    }
-    pclose(list);
+    std::vector<std::string> extensions = WritableFormats();
     ASSERT_GT(extensions.size(), 50u);
     TempDir temporaries;
     const std::string temporaryFolder = temporaries.File("");

@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -49,6 +50,21 @@ inline std::string ReadFile(const std::string& path) {
 inline void WriteFile(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary);
     out << bytes;
+}
+
+// The formats the image library lists as writable, as its own command names them.
+inline std::vector<std::string> WritableFormats() {
+    std::vector<std::string> formats;
+    FILE* list = popen("convert -list format 2>/dev/null", "r");
+    if (!list) return formats;
+    char line[512];
+    while (std::fgets(line, sizeof line, list)) {
+        char name[64], module[64], mode[8];
+        if (std::sscanf(line, " %63[A-Za-z0-9-]%*[* ] %63s %7s", name, module, mode) == 3 && mode[1] == 'w')
+            formats.push_back(name);
+    }
+    pclose(list);
+    return formats;
 }
 
 }  // namespace picture_test
