@@ -4,31 +4,31 @@
 // files of those names). A loader reads only a regular file and takes its
 // format from the file's bytes; of a file that holds several pictures (an
 // animated GIF) it gives the first. Files of a format with no signature of its
-// own (icons, .wbmp, .otb, .palm) are read as the format their name's
-// extension names when their first bytes have that format's layout. A loader
-// gives the colours as red, green and blue (sRGB) whatever colours the file
-// stores (a CMYK JPEG or TIFF, Lab, say); samples of linear light (a PNG with
-// a gamma of 1) are given as stored. Every format a saver writes is read back by the loaders, except
-// those nothing can read back: raw samples such as .rgb and fax pages, which
-// do not say what they are; text such as .json; PDF and PostScript, which the image
-// library's policy does not let it read; and .six (SIXEL), whose reader here
-// would give every pixel black. A saver takes the format from the name's
-// extension (a .bmp of colours gets the 54-byte header every reader knows).
-// A name without an extension is written in the image library's own format,
-// MIFF, which most picture viewers do not open: give the name an extension
-// such as .png. An extension the image library does not know is refused, and
-// so are .mat, .html, .htm and .shtml, whose writers on this system would end
-// the program. A few formats the image library lists as writable cannot be
-// written here; such a save fails with its line and writes nothing: .svg,
-// .svgz and .msvg (its SVG writer makes no file of a picture of pixels:
-// "unable to read blob ..."), .ps, .ps2, .ps3, .eps, .ept and .pdf (its
-// security policy on this system forbids them), the video formats (.mp4,
-// .mov, .mkv, .webm, .mpg, .m2v, .m4v, .wmv, .apng: they need the ffmpeg
-// program, which is not installed), and .jpt, .picon, .mpc, .yuv, .clip,
-// .mask and .thumbnail. A dozen more names it lists as writable (.x, .null,
-// .text, .histogram, ...) are refused as unknown ("no encode delegate").
-// Loaders allocate the arrays with new[]; free them with delete[]. Every call
-// returns false, after printing why, when it fails; the arrays are then null.
+// own (icons, .wbmp, .otb, .palm) are read as the format their name's extension
+// names when their first bytes have that format's layout. A loader gives the
+// colours as red, green and blue (sRGB) whatever colours the file stores (a
+// CMYK JPEG or TIFF, Lab, say); samples of linear light (a PNG with a gamma of
+// 1) are given as stored. Every format a saver writes is read back by the
+// loaders, except those nothing can read back: raw samples such as .rgb and fax
+// pages, which do not say what they are; text such as .json; PDF and
+// PostScript, which the image library's policy does not let it read; and .six
+// (SIXEL), whose reader here would give every pixel black. A saver takes the
+// format from the name's extension (a .bmp of colours gets the 54-byte header
+// every reader knows). A name without an extension is written in the image
+// library's own format, MIFF, which most picture viewers do not open: give the
+// name an extension such as .png. An extension the image library does not know
+// is refused, and so are .mat, .html, .htm and .shtml, whose writers on this
+// system would end the program. A few formats the image library lists as
+// writable cannot be written here; such a save fails with its line and writes
+// nothing: .svg, .svgz and .msvg (its SVG writer makes no file of a picture of
+// pixels: "unable to read blob ..."), .ps, .ps2, .ps3, .eps, .ept and .pdf (its
+// security policy on this system forbids them), the video formats (.mp4, .mov,
+// .mkv, .webm, .mpg, .m2v, .m4v, .wmv, .apng: they need the ffmpeg program,
+// which is not installed), and .jpt, .picon, .mpc, .yuv, .clip, .mask and
+// .thumbnail. A dozen more names it lists as writable (.x, .null, .text,
+// .histogram, ...) are refused as unknown ("no encode delegate"). Loaders
+// allocate the arrays with new[]; free them with delete[]. Every call returns
+// false, after printing why, when it fails; the arrays are then null.
 // A save prints "Caught exception: " and the reason. A load of a file that
 // cannot be opened (missing, unreadable, a broken link) prints the same kind
 // of line, "Caught exception: unable to open image `FILE': No such file or
@@ -47,24 +47,23 @@
 // every pixel's colour, opaque; a .gif keeps a pixel either fully transparent
 // or opaque.
 //
-// Size bound: a picture has at most 16000 pixels on a side and 8388608
-// (8 Mi, 4096 x 2048 say) in all. A bigger one is refused before it is read
-// or written, and the line names the bound: "... the picture is too large:
-// W x H pixels (at most 16000 on a side and 8388608 in all)" for a load,
-// "Caught exception: image size too large: W x H pixels (at most 16000 on a
-// side and 8388608 in all)" for a save. Within it the
-// image library keeps every picture in memory, so a load or a save needs no
-// room in the temporary folder (but for the few formats it reads and writes
-// through a file there, EXR say, and SVG to read: such files go to a folder of the
-// call's own, removed with them when the call ends). A system whose image
-// library's policy grants less memory (or a smaller side) has a smaller bound,
-// and the line gives that figure. When the image library runs out of memory
-// all the same, the line says so: "the image library ran out of resources",
-// or "there is not enough memory" for the library's own arrays. So does a
-// program under a memory limit of its own (ulimit -v or -d): a load or a save
-// then fails with that line, never ends the program, and leaves no file
-// behind. Under such a limit the image library works in one thread.
-//
+// Size bound: a picture has at most 16000 pixels on a side and 8388608 (8 Mi,
+// 4096 x 2048 say) in all. A bigger one is refused before it is read or
+// written, and the line names the bound: "... the picture is too large: W x H
+// pixels (at most 16000 on a side and 8388608 in all)" for a load, "Caught
+// exception: image size too large: W x H pixels (at most 16000 on a side and
+// 8388608 in all)" for a save. Within it the image library keeps every picture
+// in memory, so a load or a save needs no room in the temporary folder (but for
+// the few formats it reads and writes through a file there, EXR say, and SVG to
+// read: such files go to a folder of the call's own, removed with them when the
+// call ends). A system whose image library's policy grants less memory (or a
+// smaller side) has a smaller bound, and the line gives that figure. When the
+// image library runs out of memory all the same, the line says so: "the image
+// library ran out of resources", or "there is not enough memory" for the
+// library's own arrays. So does a program under a memory limit of its own
+// (ulimit -v or -d): a load or a save then fails with that line, never ends the
+// program, and leaves no file behind. Under such a limit the image library
+// works in one thread.
 // A save replaces its file whole where it can: it writes the picture to a new
 // file in the same folder (named after the start of the file's name, ".tmp"
 // and random letters) and gives it the file's name, so a save that fails, on
