@@ -1,8 +1,10 @@
 #include "images/picture_failures.h"
 
+#include "images/memory_limits.h"
 #include "images/picture_bound.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <new>
 
@@ -12,12 +14,31 @@ const char* const kDamaged = "the picture is damaged or cut short";
 
 namespace {
 
-// Whether the image library could still hold a picture at the bound: a
+// The most memory a decoder was seen to hold at once for a picture within the
+// bound: 18 bytes a pixel, for a grey PNG or a grey JPEG, which the image
+// library reads into a plain store (8 bytes a pixel) and a store with a
+// palette's index (10 bytes a pixel) at the same time; a PGM takes two plain
+// stores, an interlaced PNG a plain store and all its rows. 20 leave room
+// for a decoder's rows and tables. (Measured under both limits as the room an
+// anonymous mapping could still have before the read; a failed read leaves as
+// much.) A decoder that ran short of that second store does not say so: the
+// grey PNG reader makes no picture ("No image was loaded."), the PNM reader
+// says "unable to read image data".
+const size_t kMostDecoderBytesPerPixel = 20;
+
+// Whether the image library could still decode a picture of w by h pixels.
+bool RoomToDecode(long w, long h) {
+    return RoomForPixels(w, h, true) && RoomForBytes(kMostDecoderBytesPerPixel * size_t(w) * size_t(h));
+}
+
+// Whether the image library could still decode a picture at the bound: a
 // decoder that failed before the picture's size was known may have been
-// short of memory for one.
+// short of memory for one. (The WEBP reader decodes part of the picture to
+// find its size: its ping ran short with over 80 MiB free, and called the file
+// corrupt.)
 bool RoomForPictureAtTheBound() {
     long w = std::min(SideLimit(), PixelLimit());
-    return RoomForPixels(w, PixelLimit() / w);
+    return RoomToDecode(w, PixelLimit() / w);
 }
 
 }  // namespace
@@ -42,12 +63,17 @@ void ReportRefusal(const char* file, const std::string& reason) {
 }
 
 bool OutOfResources(const Magick::Exception& e) {
+    // The image library's own words, and those of the codec libraries it
+    // quotes: WebP's "out of memory" and "bitstream out of memory", JPEG's
+    // "Insufficient memory (case N)".
     std::string what = e.what();
+    for (char& c : what) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return dynamic_cast<const Magick::ErrorResourceLimit*>(&e) ||
            dynamic_cast<const Magick::WarningResourceLimit*>(&e) ||
            what.find("resources exhausted") != std::string::npos ||
            what.find("allocation failed") != std::string::npos ||
-           what.find("unable to extend") != std::string::npos;
+           what.find("unable to extend") != std::string::npos || what.find("out of memory") != std::string::npos ||
+           what.find("insufficient memory") != std::string::npos;
 }
 
 bool RoomForPixels(long w, long h, bool withPlain) {
@@ -71,7 +97,7 @@ std::string ReasonOf(const Magick::Exception& e, const Header& hd, bool pictureS
     std::string what = e.what();
     if (what.find("exceeds limit") != std::string::npos) return "the picture is too large (" + Limits() + ")";
     bool sized = w > 0 && h > 0;
-    if (OutOfResources(e) || (sized && !RoomForPixels(w, h)) || (!sized && !RoomForPictureAtTheBound()))
+    if (OutOfResources(e) || (sized && !RoomToDecode(w, h)) || (!sized && !RoomForPictureAtTheBound()))
         return kRanOut;
     if (hd.known || pictureSeen) return kDamaged;
     return kNotAPicture;

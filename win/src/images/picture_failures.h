@@ -45,7 +45,10 @@ bool OutOfResources(const Magick::Exception& e);
 bool RoomForPixels(long w, long h, bool withPlain = false);
 
 // Why the image library could not read a file, in this library's words. The
-// size is the one its ping found, 0 by 0 before that.
+// size is the one its ping found, 0 by 0 before that. A failure is put down to
+// memory when the process has less room left than a decoder may hold for a
+// picture of that size (of the bound's, before the size is known), whatever
+// the decoder said: some report only that they made no picture.
 std::string ReasonOf(const Magick::Exception& e, const Header& hd, bool pictureSeen, long w, long h);
 
 // A save that failed for want of the image library's memory, with its words.

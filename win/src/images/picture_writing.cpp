@@ -62,10 +62,24 @@ Magick::Image ImageOfBytes(const char* map, const unsigned char* pixels, int w, 
 }
 
 // The most memory a coder was seen to take, beside the picture's own store,
-// to encode a picture within the bound: WEBP, with alpha, of a picture of
-// noise, about 31 bytes a pixel. A coder that fails when the process has not
-// that much room left may have failed for want of it, whatever it said.
+// to encode a picture within the bound: BMP, 16 bytes a pixel; 32 leave room
+// for pictures of other kinds. A coder that fails when the process has not
+// that much room left may have failed for want of it, whatever it said. The
+// WEBP coder may take more (42 bytes a pixel for alpha of noise), but it
+// says when it ran short, as EncoderRanShort tells.
 const size_t kMostEncoderBytesPerPixel = 32;
+
+// Whether the coder's own words say that it ran short of memory. The WEBP
+// coder quotes the WebP encoder's reason ("out of memory"); when the encoder
+// gives none, it says "unknown exception". The encoder gives none when its
+// alpha encoder fails, which, for a picture within the bound, was seen only
+// for want of memory: with room enough every such picture encodes, and under
+// a limit the alpha of noise failed so with 330 MiB still free.
+bool EncoderRanShort(const MagickCore::MagickInfo* coder, const Magick::Exception& e) {
+    if (OutOfResources(e)) return true;
+    bool webp = coder && coder->magick_module && std::string(coder->magick_module) == "WEBP";
+    return webp && std::string(e.what()).find("unknown exception") != std::string::npos;
+}
 
 // The WEBP coder ends the whole process when it cannot have the buffer in
 // which it hands the picture to the WebP encoder, four bytes a pixel: it
@@ -131,7 +145,7 @@ void WriteInterleaved(const char* file, const char* map, const unsigned char* pi
             // failed encoder may have dropped), or if the process has less
             // room left than a coder may take.
             bool first = MagickCore::GetImagePixelCacheType(image.constImage()) != MagickCore::UndefinedCache;
-            if (!OutOfResources(e) && RoomForPixels(w, h, !first) &&
+            if (!EncoderRanShort(coder, e) && RoomForPixels(w, h, !first) &&
                 RoomForBytes(kMostEncoderBytesPerPixel * size_t(w) * size_t(h)))
                 throw;
             throw RanOutFor(file, e);

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -54,15 +55,43 @@ std::vector<Color> Colours() {
 
 unsigned char AlphaAt(size_t i) { return (i / kW) / 128 % 2 ? 255 : 0; }
 
+// Alpha of noise, whose encoding takes the WEBP coder the most memory.
+unsigned char NoisyAlphaAt(size_t i) {
+    uint32_t x = uint32_t(i) * 2654435761u;
+    x ^= x >> 15;
+    x *= 2246822519u;
+    x ^= x >> 13;
+    return static_cast<unsigned char>(x >> 24);
+}
+
 enum class Limit { AddressSpace, Data };
+
+// What the picture holds: the colours above, with alpha in stripes when the
+// case has alpha, or with alpha of noise; or the greys of their red, saved
+// with SaveGreyImage (a grey PNG, say) and loaded with LoadGreyImage.
+enum class Pixels { Colours, NoisyAlpha, Grey };
 
 struct MemoryCase {
     const char* name;
     const char* file;  // its extension gives the format
     bool alpha;        // saved with SaveAlphaColorImage from planes, else SaveColorImage from colours
     Limit limit;
+    Pixels pixels = Pixels::Colours;
 };
 void PrintTo(const MemoryCase& c, std::ostream* os) { *os << c.name; }
+
+// The rooms a save is tried in. Alpha of noise takes the WEBP coder some 425
+// MB, and just short of that its encoder fails without a reason, in a band
+// about 15 MB wide (from 410 MB here): that band and a little around it are
+// tried in steps of 3 MB, each in a child forked from the test's own thread,
+// as a program's would be (forked from another thread, the band was not seen).
+std::vector<long> SaveRoomsMb(const MemoryCase& c) {
+    if (c.pixels != Pixels::NoisyAlpha) return kSaveRoomsMb;
+    std::vector<long> rooms;
+    for (long room = 404; room <= 428; room += 3) rooms.push_back(room);
+    rooms.push_back(480);
+    return rooms;
+}
 
 // The process's current size against the limit: its address space, or the
 // memory that counts as its data.
@@ -99,16 +128,20 @@ std::string SaveUnder(const MemoryCase& c, const std::string& file, long roomMb,
     setenv("MAGICK_TEMPORARY_PATH", temporary.c_str(), 1);
     std::vector<Color> colours = Colours();
     std::vector<unsigned char> r, g, b, a;
-    if (c.alpha) {
+    if (c.alpha || c.pixels == Pixels::Grey) {
         size_t n = colours.size();
         r.resize(n), g.resize(n), b.resize(n), a.resize(n);
-        for (size_t i = 0; i < n; ++i) r[i] = colours[i].r, g[i] = colours[i].g, b[i] = colours[i].b, a[i] = AlphaAt(i);
+        for (size_t i = 0; i < n; ++i) {
+            r[i] = colours[i].r, g[i] = colours[i].g, b[i] = colours[i].b;
+            a[i] = c.pixels == Pixels::NoisyAlpha ? NoisyAlphaAt(i) : AlphaAt(i);
+        }
         std::vector<Color>().swap(colours);
     }
     if (!LimitTo(c.limit, roomMb)) return "<no limit>";
     testing::internal::CaptureStderr();
-    bool ok = c.alpha ? SaveAlphaColorImage(file.c_str(), r.data(), g.data(), b.data(), a.data(), kW, kH)
-                      : SaveColorImage(file.c_str(), colours.data(), kW, kH);
+    bool ok = c.pixels == Pixels::Grey ? SaveGreyImage(file.c_str(), r.data(), kW, kH)
+              : c.alpha ? SaveAlphaColorImage(file.c_str(), r.data(), g.data(), b.data(), a.data(), kW, kH)
+                        : SaveColorImage(file.c_str(), colours.data(), kW, kH);
     std::string said = testing::internal::GetCapturedStderr();
     return ok ? "saved" + said : "failed: " + said;
 }
@@ -117,12 +150,13 @@ std::string SaveUnder(const MemoryCase& c, const std::string& file, long roomMb,
 std::string LoadUnder(const MemoryCase& c, const std::string& file, long roomMb, const std::string& temporary) {
     setenv("MAGICK_TEMPORARY_PATH", temporary.c_str(), 1);
     if (!LimitTo(c.limit, roomMb)) return "<no limit>";
-    unsigned char* rgba = nullptr;
+    unsigned char* pixels = nullptr;
     int w = 0, h = 0;
     testing::internal::CaptureStderr();
-    bool ok = LoadAlphaColorImage(file.c_str(), rgba, w, h);
+    bool ok = c.pixels == Pixels::Grey ? LoadGreyImage(file.c_str(), pixels, w, h)
+                                       : LoadAlphaColorImage(file.c_str(), pixels, w, h);
     std::string said = testing::internal::GetCapturedStderr();
-    delete[] rgba;
+    delete[] pixels;
     return ok ? "loaded " + std::to_string(w) + " x " + std::to_string(h) + said : "failed: " + said;
 }
 
@@ -202,16 +236,19 @@ TEST_P(PictureSaveMemoryLimit, EndsWithThePictureOrALineSayingMemoryRanShort) {
     const std::string whole = ReadFile(reference), old = "an earlier file";
 
     // Each child saves over an earlier file in a folder of its own.
-    for (long room : kSaveRoomsMb) {
+    const std::vector<long> rooms = SaveRoomsMb(c);
+    for (long room : rooms) {
         std::string folder = dir.File(std::to_string(room));
         ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
         WriteFile(folder + "/" + c.file, old);
     }
-    std::vector<std::string> said = InChildren(
-        kSaveRoomsMb, Children::ThreeAtATime, [&](long room) { return SaveUnder(c, dir.File(std::to_string(room)) + "/" + c.file, room, temporary); });
+    Children how = c.pixels == Pixels::NoisyAlpha ? Children::FromThisThread : Children::ThreeAtATime;
+    std::vector<std::string> said = InChildren(rooms, how, [&](long room) {
+        return SaveUnder(c, dir.File(std::to_string(room)) + "/" + c.file, room, temporary);
+    });
 
     for (size_t k = 0; k < said.size(); ++k) {
-        long room = kSaveRoomsMb[k];
+        long room = rooms[k];
         SCOPED_TRACE("room " + std::to_string(room) + " MB: " + said[k]);
         std::string target = dir.File(std::to_string(room)) + "/" + c.file;
         if (said[k] == "saved") {
@@ -270,10 +307,12 @@ INSTANTIATE_TEST_SUITE_P(
                       MemoryCase{"tga_alpha", "a.tga", true, Limit::AddressSpace},
                       MemoryCase{"tif_alpha_data_limit", "a.tif", true, Limit::Data},
                       MemoryCase{"webp_alpha_data_limit", "a.webp", true, Limit::Data},
-                      MemoryCase{"png_alpha_data_limit", "a.png", true, Limit::Data}),
+                      MemoryCase{"png_alpha_data_limit", "a.png", true, Limit::Data},
+                      MemoryCase{"webp_noisy_alpha_data_limit", "a.webp", true, Limit::Data, Pixels::NoisyAlpha}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Loads of the pictures saved with alpha (which a few formats drop).
+// Loads of the pictures saved with alpha (which a few formats drop), and of
+// grey ones, which the image library decodes into two stores at once.
 INSTANTIATE_TEST_SUITE_P(
     Formats, PictureLoadMemoryLimit,
     ::testing::Values(MemoryCase{"png", "a.png", true, Limit::AddressSpace},
@@ -285,7 +324,11 @@ INSTANTIATE_TEST_SUITE_P(
                       MemoryCase{"ppm", "a.ppm", true, Limit::AddressSpace},
                       MemoryCase{"tga", "a.tga", true, Limit::AddressSpace},
                       MemoryCase{"tif_data_limit", "a.tif", true, Limit::Data},
-                      MemoryCase{"webp_data_limit", "a.webp", true, Limit::Data}),
+                      MemoryCase{"webp_data_limit", "a.webp", true, Limit::Data},
+                      MemoryCase{"png_grey", "g.png", false, Limit::AddressSpace, Pixels::Grey},
+                      MemoryCase{"png_grey_data_limit", "g.png", false, Limit::Data, Pixels::Grey},
+                      MemoryCase{"pgm", "g.pgm", false, Limit::AddressSpace, Pixels::Grey},
+                      MemoryCase{"pgm_data_limit", "g.pgm", false, Limit::Data, Pixels::Grey}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
