@@ -1,5 +1,6 @@
 #include "images/picture_header.h"
 
+#include "images/byte_order.h"
 #include "images/picture_bound.h"
 
 #include <algorithm>
@@ -12,13 +13,6 @@ namespace {
 
 // A PPM's size is named by its first digits only, so that a line stays a line.
 const size_t kMostDigitsNamed = 64;
-
-long Le16(const unsigned char* p) { return p[0] | (p[1] << 8); }
-long Be16(const unsigned char* p) { return (p[0] << 8) | p[1]; }
-long Be32(const unsigned char* p) { return (long(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3]; }
-long Le32(const unsigned char* p) {
-    return long(int32_t(uint32_t(p[0]) | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24)));
-}
 
 }  // namespace
 
@@ -34,8 +28,9 @@ Header ReadHeader(const Magick::Blob& bytes) {
         if (n >= 10) hd.w = Le16(p + 6), hd.h = Le16(p + 8);
     } else if (n >= 2 && p[0] == 'B' && p[1] == 'M') {
         hd.known = true;
-        if (n >= 26 && Le32(p + 14) >= 40) hd.w = std::labs(Le32(p + 18)), hd.h = std::labs(Le32(p + 22));
-        else if (n >= 22 && Le32(p + 14) == 12) hd.w = Le16(p + 18), hd.h = Le16(p + 20);
+        if (n >= 26 && SignedLe32(p + 14) >= 40)
+            hd.w = std::labs(SignedLe32(p + 18)), hd.h = std::labs(SignedLe32(p + 22));
+        else if (n >= 22 && SignedLe32(p + 14) == 12) hd.w = Le16(p + 18), hd.h = Le16(p + 20);
     } else if (n >= 3 && p[0] == 'P' && p[1] >= '1' && p[1] <= '6' && std::isspace(p[2])) {
         hd.known = true;
         // Width and height: the first two numbers, '#' starting a comment. A
@@ -89,7 +84,7 @@ Header ReadHeader(const Magick::Blob& bytes) {
 size_t DeclaredLength(const unsigned char* p, size_t n) {
     if (n < 26 || p[0] != 'B' || p[1] != 'M') return n;
     // The file's length, then where the pixels begin: past both headers.
-    long length = Le32(p + 2), pixels = Le32(p + 10), header = Le32(p + 14);
+    long length = SignedLe32(p + 2), pixels = SignedLe32(p + 10), header = SignedLe32(p + 14);
     if (header < 12 || pixels < 14 + header || length <= pixels || size_t(length) >= n) return n;
     return size_t(length);
 }

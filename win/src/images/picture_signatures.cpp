@@ -1,16 +1,13 @@
 #include "images/picture_signatures.h"
 
+#include "images/byte_order.h"
+
 #include <cctype>
 #include <cstdint>
 #include <cstring>
 #include <string>
 
 namespace {
-
-uint64_t Le16(const unsigned char* p) { return p[0] | (p[1] << 8); }
-uint64_t Be16(const unsigned char* p) { return (p[0] << 8) | p[1]; }
-uint64_t Le32(const unsigned char* p) { return Le16(p) | (Le16(p + 2) << 16); }
-uint64_t Be32(const unsigned char* p) { return (Be16(p) << 16) | Be16(p + 2); }
 
 bool StartsWith(const unsigned char* p, size_t n, size_t at, const char* text) {
     size_t len = std::strlen(text);
