@@ -85,6 +85,22 @@ void WriteOver(Descriptor& out, const char* file, const char* bytes, size_t leng
     CloseWritten(out, file);
 }
 
+// What a link of the process file system leads to (/dev/stdout, say, and
+// the descriptor it names): written where it is, through the kernel, as a
+// shell's "> /dev/stdout" writes it. There is no name there that a new file
+// could take: a regular file is written over in place, a pipe or a terminal
+// gets the bytes as it gets any program's.
+void WriteThroughProcessFiles(const NameEnd& end, const char* file, const char* bytes, size_t length) {
+    if (!end.found) throw FileFailure("open", file, end.error);
+    Descriptor out(OpenEnd(end, O_WRONLY | O_NONBLOCK));
+    if (out.fd < 0) throw FileFailure("open", file, errno);
+    struct stat info;
+    if (fstat(out.fd, &info) != 0) throw FileFailure("open", file, errno);
+    fcntl(out.fd, F_SETFL, fcntl(out.fd, F_GETFL) & ~O_NONBLOCK);
+    if (S_ISREG(info.st_mode)) return WriteOver(out, file, bytes, length);
+    WriteAndClose(out, file, bytes, length);
+}
+
 // A path's folder and its last part ("." for a name without a folder).
 struct Place {
     std::string folder, name;
@@ -222,6 +238,8 @@ void WriteFileBytes(const char* file, const void* data, size_t length) {
     if (int error = OpenFolderOnPath(place.folder, folder)) throw FileFailure("open", file, error);
     NameEnd end;
     if (int error = FollowName(folder.fd, place.name, end)) throw FileFailure("open", file, error);
+    // Nothing is made or replaced in the process file system, nor a link that leads there.
+    if (end.processFiles) return WriteThroughProcessFiles(end, file, bytes, length);
     const bool isLink = end.links > 0;
     // What stands at the chain's end is opened only while it is no link: a
     // link put in its place since makes the open fail.

@@ -38,6 +38,11 @@ struct Descriptor {
 // the old file whole. A name that is not a regular file (a named pipe, a
 // device) is written in place too. A replaced file keeps its permissions.
 //
+// A name that leads into the process file system (/dev/stdout, /dev/fd/1,
+// /proc/self/fd/1, a link to one of them) is written where the descriptor is
+// open, in place: nothing is made there and no link on the way is replaced;
+// a descriptor that is not open fails the save as an open would.
+//
 // A symbolic link in a folder anyone may write in but only owners may rename
 // in (mode 1777, as /tmp) is followed only if it is this user's own or the
 // folder owner's, at every step of the path (see path_walk.h); another user's

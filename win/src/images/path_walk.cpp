@@ -4,6 +4,8 @@
 
 #include <fcntl.h>
 #include <limits.h>
+#include <linux/magic.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -59,13 +61,17 @@ bool MayFollow(const struct stat& folder, const struct stat& link) {
     return link.st_uid == geteuid() || link.st_uid == folder.st_uid;
 }
 
-// The path a link (opened by Look in `folder`) holds, if it may be followed
-// and is not one link too many.
-int ReadLink(int folder, const Descriptor& link, const struct stat& info, int& links, std::string& target) {
+// Whether a link found in `folder` may be followed: not one link too many,
+// and allowed by the rule.
+int Admit(int folder, const struct stat& info, int& links) {
     if (++links > kMostLinks) return ELOOP;
     struct stat where;
     if (fstat(folder, &where) != 0) return errno;
-    if (!MayFollow(where, info)) return kRefused;
+    return MayFollow(where, info) ? 0 : kRefused;
+}
+
+// The path a link (opened by Look) holds.
+int ReadText(const Descriptor& link, std::string& target) {
     target.assign(PATH_MAX, '\0');
     // The link read is the very one looked at, whatever stands at its name now.
     ssize_t length = readlinkat(link.fd, "", &target[0], target.size());
@@ -73,6 +79,20 @@ int ReadLink(int folder, const Descriptor& link, const struct stat& info, int& l
     if (length == 0 || size_t(length) >= target.size()) return length == 0 ? ENOENT : ENAMETOOLONG;
     target.resize(size_t(length));
     return 0;
+}
+
+// The path a link (opened by Look in `folder`) holds, if it may be followed
+// and is not one link too many.
+int ReadLink(int folder, const Descriptor& link, const struct stat& info, int& links, std::string& target) {
+    if (int error = Admit(folder, info, links)) return error;
+    return ReadText(link, target);
+}
+
+// Whether a folder lies in the process file system, whose links only the
+// kernel follows.
+bool InProcessFiles(int folder) {
+    struct statfs where;
+    return fstatfs(folder, &where) == 0 && where.f_type == PROC_SUPER_MAGIC;
 }
 
 // Walks `names` from `folder`, each a folder or a link that leads to one;
@@ -89,6 +109,14 @@ int WalkFolders(Descriptor& folder, std::deque<std::string> names, int& links) {
             continue;
         }
         if (!S_ISLNK(info.st_mode)) return ENOTDIR;
+        if (InProcessFiles(folder.fd)) {
+            // The kernel's link, followed by the kernel, to the folder it leads to.
+            if (int error = Admit(folder.fd, info, links)) return error;
+            Descriptor next(openat(folder.fd, name.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+            if (next.fd < 0) return errno;
+            std::swap(folder.fd, next.fd);
+            continue;
+        }
         std::string target;
         if (int error = ReadLink(folder.fd, at, info, links, target)) return error;
         std::deque<std::string> more = NamesOf(target);
@@ -97,6 +125,24 @@ int WalkFolders(Descriptor& folder, std::deque<std::string> names, int& links) {
             if (int error = OpenStart(target, folder)) return error;
     }
     return 0;
+}
+
+// Follows the link `at`, looked at by FollowName at the end's name, by the
+// path it holds: its folders are walked, and the end moves to its last name,
+// to be looked at in turn. A link ending in '/' leads to a folder, the last
+// name then ".".
+int FollowText(NameEnd& end, const Descriptor& at) {
+    std::string target;
+    if (int error = ReadLink(end.folder.fd, at, end.info, end.links, target)) return error;
+    std::deque<std::string> names = NamesOf(target);
+    end.name = ".";
+    if (target.back() != '/' && !names.empty()) {
+        end.name = names.back();
+        names.pop_back();
+    }
+    if (target[0] == '/')
+        if (int error = OpenStart(target, end.folder)) return error;
+    return WalkFolders(end.folder, names, end.links);
 }
 
 }  // namespace
@@ -117,26 +163,38 @@ int FollowName(int folder, const std::string& name, NameEnd& end) {
         Descriptor at(-1);
         // What cannot be looked at counts as nothing there, as for a link
         // that leads nowhere: the save then fails or replaces the name itself.
-        end.found = Look(end.folder.fd, end.name, at, end.info) == 0;
+        end.error = Look(end.folder.fd, end.name, at, end.info);
+        end.found = end.error == 0;
+        end.processFiles = InProcessFiles(end.folder.fd);
         if (!end.found || !S_ISLNK(end.info.st_mode)) return 0;
-        std::string target;
-        int error = ReadLink(end.folder.fd, at, end.info, end.links, target);
-        if (error == 0) {
-            // A link's folders are walked; its last name is looked at in turn.
-            // A link ending in '/' leads to a folder, the last name then ".".
-            std::deque<std::string> names = NamesOf(target);
-            end.name = ".";
-            if (target.back() != '/' && !names.empty()) {
-                end.name = names.back();
-                names.pop_back();
-            }
-            if (target[0] == '/') error = OpenStart(target, end.folder);
-            if (error == 0) error = WalkFolders(end.folder, names, end.links);
+        int error = 0;
+        if (end.processFiles) {
+            // The kernel's link, followed by the kernel: what it leads to stands at the end.
+            error = Admit(end.folder.fd, end.info, end.links);
+            if (error == 0 && fstatat(end.folder.fd, end.name.c_str(), &end.info, 0) == 0) return 0;
+            if (error == 0) error = errno;
+        } else {
+            error = FollowText(end, at);
         }
         if (error == kRefused) return EACCES;
         if (error != 0) {
             end.found = false;
+            end.error = error;
             return 0;
         }
     }
+}
+
+int FollowPath(const std::string& path, NameEnd& end) {
+    size_t slash = path.find_last_of('/');
+    std::string folders = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    Descriptor folder(-1);
+    if (int error = OpenFolderOnPath(folders, folder)) return error;
+    return FollowName(folder.fd, name.empty() ? "." : name, end);
+}
+
+int OpenEnd(const NameEnd& end, int flags) {
+    if (!end.processFiles) flags |= O_NOFOLLOW;
+    return openat(end.folder.fd, end.name.c_str(), flags | O_CLOEXEC);
 }
