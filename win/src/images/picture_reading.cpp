@@ -4,6 +4,7 @@
 #include "images/file_saving.h"
 #include "images/image_library.h"
 #include "images/memory_limits.h"
+#include "images/path_walk.h"
 #include "images/picture_bound.h"
 #include "images/picture_failures.h"
 #include "images/picture_header.h"
@@ -24,13 +25,16 @@ namespace {
 // The whole content of a picture file. Only a regular file is opened (a
 // named pipe would block, a device read for ever); its bytes are read into
 // memory, no more than a picture can take. Bytes after the length its header
-// declares are left out.
+// declares are left out. The path is followed as a save follows it: another
+// user's link in a sticky folder is not (see path_walk.h).
 Magick::Blob ReadFileBytes(const char* file) {
-    struct stat st;
-    if (stat(file, &st) != 0) throw FileFailure("open", file, errno);
+    NameEnd end;
+    if (int error = FollowPath(file, end)) throw FileFailure("open", file, error);
+    if (!end.found) throw FileFailure("open", file, end.error);
+    struct stat st = end.info;
     if (S_ISDIR(st.st_mode)) throw Refusal("it is a folder, not a file");
     if (!S_ISREG(st.st_mode)) throw Refusal("it is not a regular file");
-    Descriptor in(open(file, O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    Descriptor in(OpenEnd(end, O_RDONLY | O_NONBLOCK));
     if (in.fd < 0) throw FileFailure("open", file, errno);
     // The name may have been given to another file since: look again.
     if (fstat(in.fd, &st) != 0) throw FileFailure("read", file, errno);

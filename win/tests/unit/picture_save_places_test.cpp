@@ -35,11 +35,15 @@ const uid_t kThirdUser = 1;
 // than the new picture (174 bytes), more than the line that reports the failure.
 const rlim_t kFileSizeLimit = 128;
 
+// The picture at the end of the name as the kernel follows it, also behind a
+// link the library does not follow: its bytes are loaded from a copy.
 std::string Colours(const std::string& file) {
+    TempDir copy;
+    WriteFile(copy.File("seen"), ReadFile(file));
     Color* rgb = nullptr;
     int w = 0, h = 0;
     testing::internal::CaptureStderr();
-    bool ok = LoadColorImage(file.c_str(), rgb, w, h);
+    bool ok = LoadColorImage(copy.File("seen").c_str(), rgb, w, h);
     testing::internal::GetCapturedStderr();
     if (!ok) return "no picture";
     std::vector<Color> got(rgb, rgb + size_t(w) * h);
