@@ -55,7 +55,7 @@ void ReportSaveFailure(const char* file, const std::exception& e) {
 }
 
 void ReportRefusal(const char* file, const std::string& reason) {
-    if (file)
+    if (file && *file)
         std::fprintf(stderr, "Vantor Error: cannot load the picture \"%s\": %s\n", file, reason.c_str());
     else
         std::fprintf(stderr, "Vantor Error: cannot load a picture: %s\n", reason.c_str());

@@ -26,7 +26,9 @@ struct Refusal : std::runtime_error {
 // A failure already reported in the image library's own words.
 struct Reported {};
 
-// Prints a refusal: "Vantor Error: cannot load the picture "FILE": REASON".
+// Prints a refusal: "Vantor Error: cannot load the picture "FILE": REASON";
+// without a name (a null or an empty one), "Vantor Error: cannot load a
+// picture: REASON".
 void ReportRefusal(const char* file, const std::string& reason);
 
 extern const char* const kRanOut;

@@ -189,7 +189,7 @@ void BringToSrgb(Magick::Image& image, long w, long h) {
 }  // namespace
 
 Bytes ReadInterleaved(const char* file, const char* map, size_t channels, int& w, int& h) {
-    if (!file) throw Refusal("no file name given");
+    if (!file || !*file) throw Refusal("no file name given");
     MemoryReserve reserve;
     EnsureMagick();
     FitThreadsToMemoryLimits();

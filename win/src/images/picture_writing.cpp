@@ -119,7 +119,7 @@ bool WritesToStreams(const MagickCore::MagickInfo* coder) {
 }  // namespace
 
 void WriteInterleaved(const char* file, const char* map, const unsigned char* pixels, int w, int h) {
-    if (!file) throw std::invalid_argument("no file name given");
+    if (!file || !*file) throw std::invalid_argument("no file name given");
     MemoryReserve reserve;
     EnsureMagick();
     FitThreadsToMemoryLimits();

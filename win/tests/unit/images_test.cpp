@@ -560,6 +560,32 @@ TEST(LoadFailure, NoFileNameIsAFailureNotACrash) {
     EXPECT_EQ(h, 0);
 }
 
+// The empty name is no file name either: a load or a save of it fails as one
+// of a null name does, never with the current folder's reason.
+TEST(LoadFailure, TheEmptyNameIsNoFileName) {
+    struct Row {
+        const char* name;
+        bool save;
+        const char* line;
+    };
+    const Row rows[] = {
+        {nullptr, false, "Vantor Error: cannot load a picture: no file name given\n"},
+        {"", false, "Vantor Error: cannot load a picture: no file name given\n"},
+        {nullptr, true, "Caught exception: no file name given\n"},
+        {"", true, "Caught exception: no file name given\n"},
+    };
+    const Color pixel[1] = {Red};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.name ? "empty name, " : "null name, ") + (row.save ? "save" : "load"));
+        testing::internal::CaptureStderr();
+        Color* rgb = nullptr;
+        int w = 1, h = 1;
+        bool ok = row.save ? SaveColorImage(row.name, pixel, 1, 1) : LoadColorImage(row.name, rgb, w, h);
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), row.line);
+    }
+}
+
 // Every save call, each writing a pattern whole, and what the pattern's file
 // then holds as the interleaved alpha loader gives it.
 struct Saver {
