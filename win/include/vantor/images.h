@@ -67,29 +67,38 @@
 // A save replaces its file whole where it can: it writes the picture to a new
 // file in the same folder (named after the start of the file's name, ".tmp"
 // and random letters) and gives it the file's name, so a save that fails, on
-// a full disk say, leaves the old file as it was and no other file behind. A
-// name that is a symbolic link is replaced by the new file; the file the link
-// named stays as it was. Where a new file cannot take the old one's place, the
-// old file is written in place, as editors do: a folder the program may not
-// write in, a file with other hard links, a file whose owner or group the
-// program cannot give to a new file (another user's file in /tmp, say). Such
-// a write starts only once the disk has room for the whole picture and the
-// file-size limit (ulimit -f) allows it, so that a save refused for either
-// leaves the old file as it was; a disk that fails in the middle of the write
-// can still leave it part old, part new. A replaced file keeps its
-// permissions, owner and group.
+// a full disk say, leaves the old file as it was and no other file behind.
+// A name that is a symbolic link is replaced by the new file, and the file
+// the link named stays as it was, when the program may write that file or the
+// link leads nowhere (a missing file, a loop, a chain of more than 40 links).
+// A link to a file the program may not write is kept and the save fails with
+// "unable to open image `FILE': Permission denied"; a named pipe or a device
+// a link leads to is written, and a folder fails the save. A name that leads
+// to one of the program's descriptors (/dev/stdout, /dev/fd/1,
+// /proc/self/fd/1, or a link to one of them) gets the picture where the
+// descriptor is open: a pipe or a terminal gets its bytes, a file is written
+// over in place. No link is replaced there, and a descriptor that is not open
+// fails the save. Where a new file cannot take the old one's place, the old
+// file is written in place, as editors do: a folder the program may not write
+// in, a file with other hard links, a file whose owner or group the program
+// cannot give to a new file (another user's file in /tmp, say). Such a write
+// starts only once the disk has room for the whole picture and the file-size
+// limit (ulimit -f) allows it, so that a save refused for either leaves the
+// old file as it was; a disk that fails in the middle of the write can still
+// leave it part old, part new. A replaced file keeps its permissions, owner
+// and group.
 // In a folder anyone may write in and only owners may rename in (mode 1777,
 // as /tmp), a symbolic link is followed only if it is the program's user's
 // own or the folder owner's, at every step of the path: in the folders the
 // path names, at the name, and at each link of a chain. Another user's link
-// there may lead anywhere, so a save through it is refused with "unable to
-// open image `FILE': Permission denied" and nothing is written or made
-// behind it. The library keeps this rule itself, whether or not the system
-// guards such links too (fs.protected_symlinks). At the name, the user's own
-// link is replaced as anywhere else; the folder owner's link cannot be, as
-// the sticky bit keeps it: the save fails with "unable to write image
-// `FILE': Operation not permitted" and the file the link leads to stays as
-// it was (a named pipe or a device it leads to is written).
+// there may lead anywhere, so a load or a save through it is refused with
+// "unable to open image `FILE': Permission denied", and nothing is read,
+// written or made behind it. The library keeps this rule itself, whether or
+// not the system guards such links too (fs.protected_symlinks). At the name,
+// the user's own link is replaced as anywhere else; the folder owner's link
+// cannot be, as the sticky bit keeps it: the save fails with "unable to write
+// image `FILE': Operation not permitted" and the file the link leads to stays
+// as it was (a named pipe or a device it leads to is written).
 // From the first picture call on, the library ignores the signal SIGXFSZ for
 // the whole process: a write past a file-size limit (ulimit -f) then fails
 // with a line instead of killing the program.
