@@ -1,11 +1,12 @@
 // Looking a path up one name at a time, relative to open folders, for the
-// picture saves: in a folder anyone may write in but only owners may rename
-// in (mode 1777, as /tmp), another user may leave a symbolic link under any
-// name, to lead a save into a file, pipe or device of that user's choice. A
-// link there is followed only if it is this process's user's own or the
-// folder owner's, at every step of the path: in the folders named, at the
-// last name and at every link of a chain. The rule holds whether or not the
-// kernel guards such links itself (fs.protected_symlinks).
+// picture saves and loads: in a folder anyone may write in but only owners
+// may rename in (mode 1777, as /tmp), another user may leave a symbolic link
+// under any name, to lead a save into a file, pipe or device of that user's
+// choice, or a load to a file of that user's choice. A link there is
+// followed only if it is this process's user's own or the folder owner's, at
+// every step of the path: in the folders named, at the last name and at every
+// link of a chain. The rule holds whether or not the kernel guards such links
+// itself (fs.protected_symlinks).
 //
 // Each name is opened as it stands (O_PATH | O_NOFOLLOW) and a link is read
 // from that open link itself, so that a link put in place after a name was
@@ -16,8 +17,8 @@
 // is open on, and their text is no path ("pipe:[N]", "socket:[N]", a file's
 // old name). So a link there is followed by the kernel, one hop, as an open
 // follows it; /dev/stdout, /dev/fd/1 and /proc/self/fd/1 lead to the pipe,
-// terminal or file standard output is open on. No user but root can put a
-// link there, and no folder there is one anyone may write in.
+// terminal or file standard output is open on. No user can put a link
+// there, and no folder there is one anyone may write in.
 #pragma once
 #include <sys/stat.h>
 
