@@ -14,6 +14,9 @@ namespace {
 // A PPM's size is named by its first digits only, so that a line stays a line.
 const size_t kMostDigitsNamed = 64;
 
+// The first four bytes of a Sun raster, read as a big-endian number.
+const long kSunRasterSignature = 0x59A66A95L;
+
 }  // namespace
 
 Header ReadHeader(const Magick::Blob& bytes) {
@@ -57,6 +60,9 @@ Header ReadHeader(const Magick::Blob& bytes) {
             v[k] = x;
         }
         if (v[1] >= 0) hd.w = v[0], hd.h = v[1], hd.wText = text[0], hd.hText = text[1];
+    } else if (n >= 4 && Be32(p) == kSunRasterSignature) {
+        hd.known = true;
+        if (n >= 12) hd.w = Be32(p + 4), hd.h = Be32(p + 8);
     } else if (n >= 3 && p[0] == 0xFF && p[1] == 0xD8 && p[2] == 0xFF) {
         hd.known = true;
         // The first start-of-frame segment holds the size.
@@ -110,7 +116,7 @@ uint64_t BmpPixelsEnd(const unsigned char* p, size_t n, long pixels, long header
 // length it finds: a picture of an odd width in 24 bits would lose its last
 // bytes. A length short of the rows the file holds whole is set to theirs.
 void MendSunRasterLength(unsigned char* p, size_t n) {
-    if (n < 32 || Be32(p) != 0x59A66A95L) return;
+    if (n < 32 || Be32(p) != kSunRasterSignature) return;
     uint64_t w = Be32(p + 4), h = Be32(p + 8), bits = Be32(p + 12), length = Be32(p + 16), type = Be32(p + 20);
     uint64_t map = Be32(p + 28);
     // Types 0, 1 and 3 store the rows as they are; 2 codes them in runs.

@@ -1,6 +1,6 @@
 // What a file's first bytes say of it, before the image library is asked: the
-// formats the bundle uses are known by their signatures, and their headers
-// give the picture's size, so that a file that claims a picture beyond the
+// formats the bundle uses, and Sun rasters, are known by their signatures, and
+// their headers give the picture's size, so that a file that claims a picture beyond the
 // bound is refused before any pixel is decoded.
 #pragma once
 #include "images/picture_bound.h"
@@ -10,7 +10,8 @@
 #include <string>
 
 // What a file's first bytes say of it: whether they begin a picture format
-// the bundle uses, and the size its header declares (-1 when unknown).
+// the bundle uses (or a Sun raster), and the size its header declares (-1 when
+// unknown).
 struct Header {
     bool known = false;
     long w = -1, h = -1;

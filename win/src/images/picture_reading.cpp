@@ -26,7 +26,8 @@ namespace {
 // The whole content of a picture file. Only a regular file is opened (a
 // named pipe would block, a device read for ever); its bytes are read into
 // memory, no more than a picture can take. Bytes after the length its header
-// declares are left out.
+// declares are left out, and a length its header states short of its own
+// pixels is set to theirs (see DeclaredLength).
 Magick::Blob ReadFileBytes(const char* file) {
     struct stat st;
     if (stat(file, &st) != 0) throw FileFailure("open", file, errno);

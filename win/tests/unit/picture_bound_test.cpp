@@ -67,6 +67,14 @@ std::string PalmBitmap(int w, int h) {
            std::string(size_t(rowBytes) * h, '\0');
 }
 
+// A Sun raster of black pixels in 8 bits, each row padded to 16 bits.
+std::string SunRaster(int w, int h) {
+    auto be32 = [](long v) { return Be16(int(v >> 16)) + Be16(int(v & 0xFFFF)); };
+    long rows = long((w + 1) / 2 * 2) * h;
+    return be32(0x59A66A95L) + be32(w) + be32(h) + be32(8) + be32(rows) + be32(1) + be32(0) + be32(0) +
+           std::string(size_t(rows), '\0');
+}
+
 // What the child is under.
 enum class Setting {
     Free,
@@ -161,12 +169,14 @@ TEST_P(PictureBound, WithinItPixelsStayInMemoryBeyondItThePictureIsRefused) {
     ASSERT_EQ(chmod(temporary.c_str(), c.setting == Setting::TemporaryFolderLocked ? 0555 : 0777), 0);
     std::string file = work + "/" + c.file;
     std::string ext = file.substr(file.rfind('.') + 1);
-    bool lossless = ext != "jpg" && ext != "otb" && ext != "palm";
+    bool lossless = ext != "jpg";
     if (c.call == BoundCase::Load) {
         if (ext == "tga") {
             WriteFile(file, RunLengthTga(c.w, c.h));
         } else if (ext == "otb") {
             WriteFile(file, WideOtb(c.w, c.h));
+        } else if (ext == "ras") {
+            WriteFile(file, SunRaster(c.w, c.h));
         } else if (ext == "palm") {
             WriteFile(file, PalmBitmap(c.w, c.h));
         } else {
@@ -245,8 +255,12 @@ INSTANTIATE_TEST_SUITE_P(
                   kTooLarge16001x1ToLoad.c_str()},
         BoundCase{"palm_16001_wide_read", Setting::Free, BoundCase::Load, 16001, 1, "a.palm",
                   kTooLarge16001x1ToLoad.c_str()},
+        BoundCase{"sun_raster_16001_wide_read", Setting::Free, BoundCase::Load, 16001, 1, "a.ras",
+                  kTooLarge16001x1ToLoad.c_str()},
         BoundCase{"otb_16000_wide_read", Setting::Free, BoundCase::Load, 16000, 1, "a.otb", "loaded 16000 x 1\n"},
         BoundCase{"palm_16000_wide_read", Setting::Free, BoundCase::Load, 16000, 1, "a.palm", "loaded 16000 x 1\n"},
+        BoundCase{"sun_raster_16000_wide_read", Setting::Free, BoundCase::Load, 16000, 1, "a.ras",
+                  "loaded 16000 x 1\n"},
         // An icon or a cursor holds at most 256 pixels a side.
         BoundCase{"ico_256_square", Setting::Free, BoundCase::SaveAndLoad, 256, 256, "a.ico",
                   "saved 256 x 256\nloaded 256 x 256\n"},
