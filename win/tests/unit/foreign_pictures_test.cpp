@@ -1,7 +1,8 @@
 // Pictures made elsewhere: stored in other colour spaces, in every format a
 // save writes, SVG drawings as other programs write them, and BMPs longer
-// than they declare. Each loads as the image library reads it, or is refused
-// with a line that gives the true cause.
+// than they declare or declaring a length short of their pixels. Each loads
+// as the image library reads it, or as the manual says, or is refused with a
+// line that gives the true cause.
 #include <gtest/gtest.h>
 
 #include <cctype>

@@ -3,7 +3,9 @@
 // nothing is ever written to the temporary folder, and a file-size limit, a
 // temporary folder that may not be written or an image library short of
 // memory ends a call with a line, never with a signal; beyond it a picture is
-// refused with the bound named.
+// refused with the bound named, and its size where its header gives it. (ART
+// alone is read through a file in a folder of the call's own.) An icon or a
+// cursor holds at most 256 pixels a side.
 #include <gtest/gtest.h>
 
 #include <Magick++.h>
