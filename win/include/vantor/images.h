@@ -8,27 +8,61 @@
 // names when their first bytes have that format's layout. A loader gives the
 // colours as red, green and blue (sRGB) whatever colours the file stores (a
 // CMYK JPEG or TIFF, Lab, say); samples of linear light (a PNG with a gamma of
-// 1) are given as stored. Every format a saver writes is read back by the
-// loaders, except those nothing can read back: raw samples such as .rgb and fax
-// pages, which do not say what they are; text such as .json; PDF and
-// PostScript, which the image library's policy does not let it read; and .six
-// (SIXEL), whose reader here would give every pixel black. A saver takes the
-// format from the name's extension (a .bmp of colours gets the 54-byte header
-// every reader knows). A name without an extension is written in the image
-// library's own format, MIFF, which most picture viewers do not open: give the
-// name an extension such as .png. An extension the image library does not know
-// is refused, and so are .mat, .html, .htm and .shtml, whose writers on this
-// system would end the program. A few formats the image library lists as
-// writable cannot be written here; such a save fails with its line and writes
-// nothing: .svg, .svgz and .msvg (its SVG writer makes no file of a picture of
-// pixels: "unable to read blob ..."), .ps, .ps2, .ps3, .eps, .ept and .pdf (its
-// security policy on this system forbids them), the video formats (.mp4, .mov,
-// .mkv, .webm, .mpg, .m2v, .m4v, .wmv, .apng: they need the ffmpeg program,
-// which is not installed), and .jpt, .picon, .mpc, .yuv, .clip, .mask and
-// .thumbnail. A dozen more names it lists as writable (.x, .null, .text,
-// .histogram, ...) are refused as unknown ("no encode delegate"). Loaders
-// allocate the arrays with new[]; free them with delete[]. Every call returns
-// false, after printing why, when it fails; the arrays are then null.
+// 1) are given as stored. A saver takes the format from the name's extension (a
+// .bmp of colours gets the 54-byte header every reader knows). A name without
+// an extension is written in the image library's own format, MIFF, which most
+// picture viewers do not open: give the name an extension such as .png. An
+// extension the image library does not know is refused, and so are .mat, .html,
+// .htm and .shtml, whose writers on this system would end the program. A few
+// formats the image library lists as writable cannot be written here; such a
+// save fails with its line and writes nothing: .svg, .svgz and .msvg (its SVG
+// writer makes no file of a picture of pixels: "unable to read blob ..."), .ps,
+// .ps2, .ps3, .eps, .ept and .pdf (its security policy on this system forbids
+// them), the video formats (.mp4, .mov, .mkv, .webm, .mpg, .m2v, .m4v, .wmv,
+// .apng: they need the ffmpeg program, which is not installed), and .jpt,
+// .picon, .mpc, .yuv, .clip, .mask and .thumbnail. A dozen more names it lists
+// as writable (.x, .null, .text, .histogram, ...) are refused as unknown ("no
+// encode delegate"). Loaders allocate the arrays with new[]; free them with
+// delete[]. Every call returns false, after printing why, when it fails; the
+// arrays are then null.
+//
+// What comes back: a picture saved in a format the image library writes
+// loads back as it was saved, but for these formats.
+// - No load reads them back; the load fails with its line. Raw samples and
+//   fax pages, which do not say what they are nor their size: .rgb, .rgba,
+//   .rgbo, .bgr, .bgra, .bgro, .cmyk, .cmyka, .gray, .graya, .mono, .uyvy,
+//   .pal, .ycbcr, .ycbcra, .fax, .g3, .g4. Text, braille and listings: .json,
+//   .info, .h, .uil, .cip, .sparse-color, .magick, .brf, .isobrl, .isobrl6,
+//   .ubrl, .ubrl6. PDF and PostScript, which the image library's policy does
+//   not let it read: .ai, .epdf, .pdfa, .epi, .epsf, .epsi, .eps2, .eps3,
+//   .ept2, .ept3. .pcl, which it reads through a program that is not
+//   installed ("no decode delegate for this image format"). .six and .sixel
+//   (SIXEL), whose reader here would give every pixel black.
+// - They come back in black and white, each pixel the one or the other: .art,
+//   .bie, .jbg, .jbig, .cal, .cals, .otb, .pbm, .rgf, .wbmp, .xbm; and .pdb,
+//   whose rows are also made longer, to a multiple of 16 pixels, with white
+//   (30 x 20 comes back 32 x 20).
+// - They come back in greys: .pgm, .pgx and .vicar (greys as the image
+//   library weighs the colours, not as LoadGreyImage does); .fits and .fts,
+//   which keep the red of each pixel only ((200, 100, 50) gives a grey of
+//   200, pure green black).
+// - .palm keeps at most 256 colours: a picture of more comes back in the
+//   nearest colours of the Palm's palette, one of 16 colours or fewer in greys
+//   (of two colours, in black and white), and one of a single colour all
+//   white.
+// - They come back near the colours saved, but not equal (their compression
+//   loses a little): .jpg, .jpeg, .jpe, .jps, .pjpeg, .jng, .webp (a save
+//   cannot ask for lossless WebP), .avif, .heic, .dds, .dxt1 and .dxt5 (in
+//   blocks of 4 x 4 pixels); .hdr and .cin within 2 levels of each colour.
+// - They come back at a size of their own: .hrz at 256 x 240 (the picture
+//   scaled to it, each colour in 64 levels); .pcd and .pcds at 192 x 128,
+//   holding little of the picture saved.
+// - The image library's coders misread a few pictures: a .pict or .pct less
+//   than 3 pixels wide comes back in other colours or not at all; a .vips of
+//   black and white pixels alone comes back with them in other places, and so
+//   does a .pgx of them of an odd width.
+// - .ico and .cur hold at most 256 pixels a side: a larger save fails with a
+//   line that names the file and that limit.
 // A save prints "Caught exception: " and the reason. A load of a file that
 // cannot be opened (missing, unreadable, a broken link) prints the same kind
 // of line, "Caught exception: unable to open image `FILE': No such file or
@@ -54,10 +88,11 @@
 // exception: image size too large: W x H pixels (at most 16000 on a side and
 // 8388608 in all)" for a save. Within it the image library keeps every picture
 // in memory, so a load or a save needs no room in the temporary folder (but for
-// the few formats it reads and writes through a file there, EXR say, and SVG to
-// read: such files go to a folder of the call's own, removed with them when the
-// call ends). A system whose image library's policy grants less memory (or a
-// smaller side) has a smaller bound, and the line gives that figure. When the
+// the few formats it reads and writes through a file there, EXR say, and SVG
+// and ART to read: such files go to a folder of the call's own, removed with
+// them when the call ends). A system whose image library's policy grants less
+// memory (or a smaller side) has a smaller bound, and the line gives that
+// figure. When the
 // image library runs out of memory all the same, the line says so: "the image
 // library ran out of resources", or "there is not enough memory" for the
 // library's own arrays. So does a program under a memory limit of its own

@@ -4,6 +4,7 @@
 #include <dirent.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <vector>
 
@@ -49,8 +50,12 @@ void SetRegistry(const char* value) {
 }  // namespace
 
 CallTemporaryFolder::CallTemporaryFolder() {
-    std::string pattern = UsualTemporaryFolder() + "/vantor-picture-XXXXXX";
-    if (!mkdtemp(&pattern[0])) return;
+    parent_ = UsualTemporaryFolder();
+    std::string pattern = parent_ + "/vantor-picture-XXXXXX";
+    if (!mkdtemp(&pattern[0])) {
+        error_ = errno;
+        return;
+    }
     path_ = pattern;
     SetRegistry(path_.c_str());
 }

@@ -18,6 +18,14 @@ public:
     CallTemporaryFolder(const CallTemporaryFolder&) = delete;
     CallTemporaryFolder& operator=(const CallTemporaryFolder&) = delete;
 
+    // The folder's path; empty when none could be made, error() then saying why.
+    const std::string& path() const { return path_; }
+    int error() const { return error_; }
+    // Where the folder was to be made.
+    const std::string& parent() const { return parent_; }
+
 private:
     std::string path_;  // empty when none could be made
+    std::string parent_;
+    int error_ = 0;
 };

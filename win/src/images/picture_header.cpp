@@ -14,6 +14,9 @@ namespace {
 // A PPM's size is named by its first digits only, so that a line stays a line.
 const size_t kMostDigitsNamed = 64;
 
+// The first four bytes of a Sun raster, read as a big-endian number.
+const long kSunRasterSignature = 0x59A66A95L;
+
 }  // namespace
 
 Header ReadHeader(const Magick::Blob& bytes) {
@@ -57,6 +60,9 @@ Header ReadHeader(const Magick::Blob& bytes) {
             v[k] = x;
         }
         if (v[1] >= 0) hd.w = v[0], hd.h = v[1], hd.wText = text[0], hd.hText = text[1];
+    } else if (n >= 4 && Be32(p) == kSunRasterSignature) {
+        hd.known = true;
+        if (n >= 12) hd.w = Be32(p + 4), hd.h = Be32(p + 8);
     } else if (n >= 3 && p[0] == 0xFF && p[1] == 0xD8 && p[2] == 0xFF) {
         hd.known = true;
         // The first start-of-frame segment holds the size.
@@ -81,10 +87,62 @@ Header ReadHeader(const Magick::Blob& bytes) {
     return hd;
 }
 
-size_t DeclaredLength(const unsigned char* p, size_t n) {
+namespace {
+
+// Where a BMP's pixels end, as its header says: rows of whole 32-bit words for
+// uncompressed pixels, else the size its header gives them (at least a byte
+// where it gives none). Past any possible file for a size beyond reason.
+uint64_t BmpPixelsEnd(const unsigned char* p, size_t n, long pixels, long header) {
+    const uint64_t beyond = UINT64_MAX;
+    uint64_t w, h, bits, compression = 0, stored = 0;
+    if (header == 12) {
+        w = Le16(p + 18), h = Le16(p + 20), bits = Le16(p + 24);
+    } else if (n >= 38) {
+        w = std::labs(SignedLe32(p + 18)), h = std::labs(SignedLe32(p + 22)), bits = Le16(p + 28);
+        compression = Le32(p + 30), stored = Le32(p + 34);
+    } else {
+        return beyond;
+    }
+    if (w > (1u << 24) || h > (1u << 24)) return beyond;
+    // 0 plain, 3 and 6 plain with masks of the colours (and of the alpha).
+    bool plain = compression == 0 || compression == 3 || compression == 6;
+    if (plain) return uint64_t(pixels) + (w * bits + 31) / 32 * 4 * h;
+    return uint64_t(pixels) + std::max<uint64_t>(stored, 1);
+}
+
+// A Sun raster states the length of its pixels after its 32-byte header and
+// its colour map. The image library writes the length of rows without the
+// padding each row takes to a whole 16 bits, and reads no more than the
+// length it finds: a picture of an odd width in 24 bits would lose its last
+// bytes. A length short of the rows the file holds whole is set to theirs.
+void MendSunRasterLength(unsigned char* p, size_t n) {
+    if (n < 32 || Be32(p) != kSunRasterSignature) return;
+    uint64_t w = Be32(p + 4), h = Be32(p + 8), bits = Be32(p + 12), length = Be32(p + 16), type = Be32(p + 20);
+    uint64_t map = Be32(p + 28);
+    // Types 0, 1 and 3 store the rows as they are; 2 codes them in runs.
+    if (type != 0 && type != 1 && type != 3) return;
+    if (w > (1u << 24) || h > (1u << 24) || bits > 32) return;
+    uint64_t rows = (w * bits + 15) / 16 * 2 * h;
+    if (length >= rows || 32 + map > n || rows > n - 32 - map) return;
+    for (int i = 0; i < 4; ++i) p[16 + i] = (unsigned char)(rows >> (8 * (3 - i)));
+}
+
+}  // namespace
+
+size_t DeclaredLength(unsigned char* p, size_t n) {
+    MendSunRasterLength(p, n);
     if (n < 26 || p[0] != 'B' || p[1] != 'M') return n;
     // The file's length, then where the pixels begin: past both headers.
     long length = SignedLe32(p + 2), pixels = SignedLe32(p + 10), header = SignedLe32(p + 14);
-    if (header < 12 || pixels < 14 + header || length <= pixels || size_t(length) >= n) return n;
-    return size_t(length);
+    if (header < 12 || pixels < 14 + header) return n;
+    uint64_t end = BmpPixelsEnd(p, n, pixels, header);
+    if (length > 0 && uint64_t(length) >= end && size_t(length) < n) return size_t(length);
+    // A length short of the pixels' end (0, say) is no length at all: the
+    // image library, which holds a BMP whose stated length is not its own
+    // for a damaged one, is told the file's.
+    if (length < 0 || uint64_t(length) < end) {
+        uint32_t whole = uint32_t(std::min<size_t>(n, UINT32_MAX));
+        for (int i = 0; i < 4; ++i) p[2 + i] = (unsigned char)(whole >> (8 * i));
+    }
+    return n;
 }

@@ -1,6 +1,6 @@
 // What a file's first bytes say of it, before the image library is asked: the
-// formats the bundle uses are known by their signatures, and their headers
-// give the picture's size, so that a file that claims a picture beyond the
+// formats the bundle uses, and Sun rasters, are known by their signatures, and
+// their headers give the picture's size, so that a file that claims a picture beyond the
 // bound is refused before any pixel is decoded.
 #pragma once
 #include "images/picture_bound.h"
@@ -10,7 +10,8 @@
 #include <string>
 
 // What a file's first bytes say of it: whether they begin a picture format
-// the bundle uses, and the size its header declares (-1 when unknown).
+// the bundle uses (or a Sun raster), and the size its header declares (-1 when
+// unknown).
 struct Header {
     bool known = false;
     long w = -1, h = -1;
@@ -27,6 +28,13 @@ Header ReadHeader(const Magick::Blob& bytes);
 
 // How many of the n bytes are the picture's, as its header declares: a BMP
 // states its file's length, and bytes past it (padding another program
-// added) are none of the picture's; the image library refuses a BMP longer
-// than it states. n where the format states no length, or an impossible one.
-size_t DeclaredLength(const unsigned char* p, size_t n);
+// added) are none of the picture's; the image library refuses a BMP whose
+// length is not the one it states. n where the format states no length, or an
+// impossible one. A BMP that states a length shorter than its own pixels take
+// (0 or 10, as some writers leave it) is taken whole, and the length it states
+// is set to n in these bytes: its pixels are read if they are all there, and
+// a file cut short is still refused. A Sun raster that states a length
+// shorter than its rows take with their padding, as the image library writes
+// it for an odd width in 24 bits, gets the length of its rows where the file
+// holds them all.
+size_t DeclaredLength(unsigned char* p, size_t n);

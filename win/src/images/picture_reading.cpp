@@ -9,6 +9,7 @@
 #include "images/picture_failures.h"
 #include "images/picture_header.h"
 #include "images/picture_signatures.h"
+#include "images/read_through_file.h"
 
 #include <Magick++.h>
 
@@ -17,6 +18,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -25,8 +27,10 @@ namespace {
 // The whole content of a picture file. Only a regular file is opened (a
 // named pipe would block, a device read for ever); its bytes are read into
 // memory, no more than a picture can take. Bytes after the length its header
-// declares are left out. The path is followed as a save follows it: another
-// user's link in a sticky folder is not (see path_walk.h).
+// declares are left out, and a length its header states short of its own
+// pixels is set to theirs (see DeclaredLength). The path is followed as a
+// save follows it: another user's link in a sticky folder is not (see
+// path_walk.h).
 Magick::Blob ReadFileBytes(const char* file) {
     NameEnd end;
     if (int error = FollowPath(file, end)) throw FileFailure("open", file, error);
@@ -64,8 +68,9 @@ Magick::Blob ReadFileBytes(const char* file) {
 const char* const kUnsignedFormats[] = {"TGA", "ICB", "VDA", "VST"};
 
 // The format to tell the image library for these bytes: "" when it recognises
-// them by itself, the format their structure shows, or a refusal.
-std::string FormatToRead(const Magick::Blob& bytes, const char* file) {
+// them by itself, the format their structure shows, or a refusal. Where that
+// format's header names the picture's size, hd gets it.
+std::string FormatToRead(const Magick::Blob& bytes, const char* file, Header& hd) {
     MagickCore::ImageInfo* info = MagickCore::CloneImageInfo(nullptr);
     MagickCore::ExceptionInfo* exception = MagickCore::AcquireExceptionInfo();
     MagickCore::SetImageInfoBlob(info, bytes.data(), bytes.length());
@@ -85,7 +90,12 @@ std::string FormatToRead(const Magick::Blob& bytes, const char* file) {
     // the bytes have its format's structure. Only a format of files: some
     // coders take the name, not the bytes, for what to make.
     const MagickCore::MagickInfo* coder = ext.empty() ? nullptr : Coder(ext);
-    if (FileFormat(coder) && coder->decoder && HasSignatureOf(coder, p, bytes.length())) return ext;
+    Size declared;
+    if (FileFormat(coder) && coder->decoder && HasSignatureOf(coder, p, bytes.length(), &declared)) {
+        hd.w = declared.w;
+        hd.h = declared.h;
+        return ext;
+    }
     // The image library recognises some formats through their coders, which
     // it loads at their first use: without room for that, it cannot tell.
     if (!RoomForBytes(kRoomToLoadCoder)) throw Refusal(kRanOut);
@@ -119,9 +129,10 @@ std::runtime_error WithCauses(const Magick::Exception& e) {
 // on opening, on a format it lacks or on anything else beyond the file's
 // bytes is reported in its own words; every other failure becomes a Refusal
 // with this library's reason. After the ping,
-// w by h is the size it found.
-void ReadChecked(Magick::Image& image, const Magick::Blob& bytes, const std::string& format, const Header& hd,
-                 bool ping, long w = 0, long h = 0) {
+// w by h is the size it found. A format that must be read from a file is
+// read from `file` (see read_through_file.h), the others from the bytes.
+void ReadChecked(Magick::Image& image, const Magick::Blob& bytes, const std::string& file, const std::string& format,
+                 const Header& hd, bool ping, long w = 0, long h = 0) {
     try {
         if (!format.empty()) image.magick(format);
         // The first picture of the file is the one a loader gives: the
@@ -129,8 +140,14 @@ void ReadChecked(Magick::Image& image, const Magick::Blob& bytes, const std::str
         // ping looks at them all: it holds no pixels, and limited so, the
         // image library's PNM reader loses a string at each ping.)
         if (!ping) image.subRange(1);
-        if (ping) image.ping(bytes);
-        else image.read(bytes);
+        if (!file.empty()) {
+            if (ping) image.ping(file);
+            else image.read(file);
+        } else if (ping) {
+            image.ping(bytes);
+        } else {
+            image.read(bytes);
+        }
     } catch (const Magick::Warning& e) {
         // A harmless warning (an odd colour profile, say) does not turn a
         // readable picture into a failure; a warning with no picture (a
@@ -196,15 +213,19 @@ Bytes ReadInterleaved(const char* file, const char* map, size_t channels, int& w
     Magick::Blob bytes = ReadFileBytes(file);
     Header hd = ReadHeader(bytes);
     if (hd.w >= 0 && hd.h >= 0 && Oversized(hd.w, hd.h)) throw Refusal(hd.TooLargeLine());
-    std::string format = FormatToRead(bytes, file);
+    std::string format = FormatToRead(bytes, file, hd);
+    if (hd.w >= 0 && hd.h >= 0 && Oversized(hd.w, hd.h)) throw Refusal(hd.TooLargeLine());
 
     CallTemporaryFolder temporaries;  // from here on the image library is asked
+    std::unique_ptr<BytesInFile> inFile;
+    if (ReadsOnlyFromFiles(format)) inFile.reset(new BytesInFile(temporaries, format, bytes));
+    const std::string source = inFile ? inFile->source() : "";
     Magick::Image image;
-    ReadChecked(image, bytes, format, hd, true);
+    ReadChecked(image, bytes, source, format, hd, true);
     long cols = static_cast<long>(image.columns()), rows = static_cast<long>(image.rows());
     if (cols <= 0 || rows <= 0) throw Refusal("the picture has no pixels");
     if (Oversized(cols, rows)) throw Refusal(TooLarge(cols, rows));
-    ReadChecked(image, bytes, format, hd, false, cols, rows);
+    ReadChecked(image, bytes, source, format, hd, false, cols, rows);
     cols = static_cast<long>(image.columns());
     rows = static_cast<long>(image.rows());
     if (cols <= 0 || rows <= 0) throw Refusal("the picture has no pixels");

@@ -49,30 +49,33 @@ bool WbmpNumber(const unsigned char* p, size_t n, size_t& at, uint64_t& value) {
 
 // A WBMP: type 0 (black and white, no compression), a fixed header byte of
 // 0, the width and the height, then rows of a bit a pixel.
-bool WbmpHeader(const unsigned char* p, size_t n) {
+bool WbmpHeader(const unsigned char* p, size_t n, Size& size) {
     size_t at = 2;
     uint64_t w, h;
     if (n < 4 || p[0] != 0 || p[1] != 0 || !WbmpNumber(p, n, at, w) || !WbmpNumber(p, n, at, h)) return false;
+    size = {long(w), long(h)};
     return w > 0 && Holds(n, at, (w + 7) / 8, h);
 }
 
 // An OTA bitmap: an information byte (whose bit 4 says the sides take two
 // bytes), the width, the height and the depth, which is 1.
-bool OtbHeader(const unsigned char* p, size_t n) {
+bool OtbHeader(const unsigned char* p, size_t n, Size& size) {
     if (n < 4 || (p[0] & ~0x10)) return false;
     bool wide = p[0] & 0x10;
     size_t header = wide ? 6 : 4;
     if (n < header) return false;
     uint64_t w = wide ? Be16(p + 1) : p[1], h = wide ? Be16(p + 3) : p[2];
+    size = {long(w), long(h)};
     return p[header - 1] == 1 && w > 0 && Holds(n, header, 1, (w * h + 7) / 8);
 }
 
 // A Palm bitmap: width, height, bytes a row and flags (16 bits each), the
 // bits a pixel (0 meaning 1 in the first version), the version (0 to 3), then
 // the offset to the next depth, the transparent index and the compression.
-bool PalmHeader(const unsigned char* p, size_t n) {
+bool PalmHeader(const unsigned char* p, size_t n, Size& size) {
     if (n < 16) return false;
     uint64_t w = Be16(p), h = Be16(p + 2), rowBytes = Be16(p + 4), bits = p[8] ? p[8] : 1, version = p[9];
+    size = {long(w), long(h)};
     unsigned compression = p[13];
     bool knownBits = bits == 1 || bits == 2 || bits == 4 || bits == 8 || bits == 16;
     bool knownCompression = compression <= 2 || compression == 0xFF;
@@ -88,11 +91,12 @@ bool Decimal(const unsigned char* p, size_t n, size_t& at, uint64_t& value) {
 }
 
 // An MTV picture: "WIDTH HEIGHT\n", then three bytes a pixel.
-bool MtvHeader(const unsigned char* p, size_t n) {
+bool MtvHeader(const unsigned char* p, size_t n, Size& size) {
     size_t at = 0;
     uint64_t w, h;
     if (!Decimal(p, n, at, w) || !StartsWith(p, n, at, " ") || !Decimal(p, n, ++at, h) || !StartsWith(p, n, at, "\n"))
         return false;
+    size = {long(w), long(h)};
     return w > 0 && Holds(n, at + 1, 3 * w, h);
 }
 
@@ -100,30 +104,40 @@ bool MtvHeader(const unsigned char* p, size_t n) {
 // plane, a zero byte, the width and height (32 bits each), the stripe height,
 // the largest adaptive template offsets (the vertical one 0), the order and
 // the options, whose unused bits are clear.
-bool JbigHeader(const unsigned char* p, size_t n) {
+bool JbigHeader(const unsigned char* p, size_t n, Size& size) {
     if (n < 20 || p[0] > p[1] || p[2] != 1 || p[3] != 0) return false;
+    size = {Be32(p + 4), Be32(p + 8)};
     return Be32(p + 4) > 0 && Be32(p + 8) > 0 && Be32(p + 12) > 0 && p[17] == 0 && (p[18] & 0xF0) == 0 &&
            (p[19] & 0x80) == 0;
 }
 
-// The header of the format, with room for the pixels it declares.
-bool HeaderOf(const std::string& format, const unsigned char* p, size_t n) {
+// The header of the format, with room for the pixels it declares; `size` is
+// the size it declares, where it names one.
+bool HeaderOf(const std::string& format, const unsigned char* p, size_t n, Size& size) {
     if (format == "ICO" || format == "ICON" || format == "CUR") return IconDirectory(p, n);
-    if (format == "WBMP") return WbmpHeader(p, n);
-    if (format == "OTB") return OtbHeader(p, n);
-    if (format == "PALM") return PalmHeader(p, n);
-    if (format == "MTV") return MtvHeader(p, n);
-    if (format == "JBIG" || format == "JBG" || format == "BIE") return JbigHeader(p, n);
+    if (format == "WBMP") return WbmpHeader(p, n, size);
+    if (format == "OTB") return OtbHeader(p, n, size);
+    if (format == "PALM") return PalmHeader(p, n, size);
+    if (format == "MTV") return MtvHeader(p, n, size);
+    if (format == "JBIG" || format == "JBG" || format == "BIE") return JbigHeader(p, n, size);
     // Width and height then four bytes a pixel: 32 bits little-endian each
     // for AAI, big-endian for AVS.
-    if (format == "AAI" && n >= 8) return Le32(p) > 0 && Holds(n, 8, 4 * Le32(p), Le32(p + 4));
-    if (format == "AVS" && n >= 8) return Be32(p) > 0 && Holds(n, 8, 4 * Be32(p), Be32(p + 4));
+    if (format == "AAI" && n >= 8) {
+        size = {Le32(p), Le32(p + 4)};
+        return Le32(p) > 0 && Holds(n, 8, 4 * Le32(p), Le32(p + 4));
+    }
+    if (format == "AVS" && n >= 8) {
+        size = {Be32(p), Be32(p + 4)};
+        return Be32(p) > 0 && Holds(n, 8, 4 * Be32(p), Be32(p + 4));
+    }
     // RGF: width and height in a byte each, then rows of a bit a pixel.
     if (format == "RGF" && n >= 2) return Holds(n, 2, (p[0] + 7) / 8, p[1]);
     // PFS Art: 16-bit words 0, width, 0, height, then rows of a bit a pixel,
     // each padded to two bytes.
-    if (format == "ART" && n >= 8)
+    if (format == "ART" && n >= 8) {
+        size = {Le16(p + 2), Le16(p + 6)};
         return Le16(p) == 0 && Le16(p + 4) == 0 && Holds(n, 8, (Le16(p + 2) + 15) / 16 * 2, Le16(p + 6));
+    }
     // Slow-scan television: 256 by 240 pixels of three bytes, and nothing else.
     if (format == "HRZ") return n == 256 * 240 * 3;
     // IPL: the byte order ("iiii" or "mmmm"), the header's length, its
@@ -155,12 +169,16 @@ bool BeginsSvg(const unsigned char* p, size_t n) {
     }
 }
 
-bool HasSignatureOf(const MagickCore::MagickInfo* coder, const unsigned char* p, size_t n) {
+bool HasSignatureOf(const MagickCore::MagickInfo* coder, const unsigned char* p, size_t n, Size* size) {
+    Size declared;
+    if (size) *size = declared;
     if (!coder || !coder->name) return false;
     // The image library's SIXEL reader gives every pixel black, whatever the
     // colours the file defines: a picture so read would be a wrong one.
     const std::string module = coder->magick_module ? coder->magick_module : "";
     if (module == "SIXEL") return false;
     if (coder->magick && coder->magick(p, n) != MagickCore::MagickFalse) return true;
-    return HeaderOf(coder->name, p, n);
+    if (!HeaderOf(coder->name, p, n, declared)) return false;
+    if (size) *size = declared;
+    return true;
 }

@@ -19,5 +19,10 @@ bool BeginsSvg(const unsigned char* p, size_t n);
 // OTB's, a Palm bitmap's, ...) with its size, and pixel bytes enough for it.
 // False for a format whose files have no such structure (raw samples, fax
 // data), for one whose coder does not read a file's bytes at all, and for
-// SIXEL, whose reader loses the colours.
-bool HasSignatureOf(const MagickCore::MagickInfo* coder, const unsigned char* p, size_t n);
+// SIXEL, whose reader loses the colours. Where the header it found names the
+// picture's size, *size gets it (else -1 by -1), so that a picture beyond the
+// bound is refused with its size before the coder is asked.
+struct Size {
+    long w = -1, h = -1;
+};
+bool HasSignatureOf(const MagickCore::MagickInfo* coder, const unsigned char* p, size_t n, Size* size = nullptr);

@@ -46,6 +46,19 @@ std::string FormatToWrite(const std::string& file, bool alpha) {
     return ext;
 }
 
+// An icon's or a cursor's directory gives each side in one byte (0 meaning
+// 256): a larger picture cannot be written in it, and the coder would say so
+// without naming the file or the limit.
+const int kMostIconSide = 256;
+
+void RequireIconSize(const char* file, const MagickCore::MagickInfo* coder, int w, int h) {
+    if (!coder || !coder->magick_module || std::string(coder->magick_module) != "ICON") return;
+    if (w <= kMostIconSide && h <= kMostIconSide) return;
+    throw std::runtime_error("image size too large for an icon or a cursor: `" + std::string(file) + "' would be " +
+                             std::to_string(w) + " x " + std::to_string(h) + " pixels (at most " +
+                             std::to_string(kMostIconSide) + " on a side)");
+}
+
 // An 8-bit image of w by h pixels from interleaved bytes. The image library's
 // own constructor for this ends the process on an assertion when it cannot
 // have the memory for the pixels; built step by step, that is an exception.
@@ -129,6 +142,7 @@ void WriteInterleaved(const char* file, const char* map, const unsigned char* pi
     EncodedBytes encoded(file);
     Magick::Blob bytes;
     const MagickCore::MagickInfo* coder = Coder(format);
+    RequireIconSize(file, coder, w, h);
     bool streamed = WritesToStreams(coder), written = true;
     try {
         Magick::Image image = ImageOfBytes(map, pixels, w, h);

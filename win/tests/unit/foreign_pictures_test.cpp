@@ -1,9 +1,11 @@
 // Pictures made elsewhere: stored in other colour spaces, in every format a
 // save writes, SVG drawings as other programs write them, and BMPs longer
-// than they declare. Each loads as the image library reads it, or is refused
-// with a line that gives the true cause.
+// than they declare or declaring a length short of their pixels. Each loads
+// as the image library reads it, or as the manual says, or is refused with a
+// line that gives the true cause.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -92,46 +94,117 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---------------------------------------------------------------- every format a save writes
 
-// The formats a save writes that no load reads back, and what the line says.
-struct Unreadable {
+// What a save writes and a load gives back, in every format the image library
+// lists as writable, as the manual (vantor/images.h) says it: the saved
+// picture whole, a picture changed in a way the manual names, or a line that
+// says why there is none. A format in no row comes back equal.
+struct ComesBack {
     const char* formats;
-    const char* words;
+    const char* as;     // "WxH" and how its colours came back, or "refused: " and words of the line
 };
-const Unreadable kUnreadable[] = {
+const ComesBack kComesBack[] = {
     // Raw samples with no size, and fax data with no header: nothing in the
     // bytes says that they are a picture, nor of what size.
-    {"RGB RGBA RGBO BGR BGRA BGRO CMYK CMYKA GRAY GRAYA MONO UYVY PAL YCbCr YCbCrA FAX G3 G4", kNotAPicture},
+    {"RGB RGBA RGBO BGR BGRA BGRO CMYK CMYKA GRAY GRAYA MONO UYVY PAL YCbCr YCbCrA FAX G3 G4",
+     "refused: the image library does not recognise it as a picture"},
     // Formats the image library writes and cannot read (descriptions,
     // braille, listings), and its own built-in pictures, which it names.
-    {"BRF CIP H INFO ISOBRL ISOBRL6 JSON SPARSE-COLOR UBRL UBRL6 UIL MAGICK", kNotAPicture},
+    {"BRF CIP H INFO ISOBRL ISOBRL6 JSON SPARSE-COLOR UBRL UBRL6 UIL MAGICK",
+     "refused: the image library does not recognise it as a picture"},
     // SIXEL: the image library's reader makes every pixel black, so its files are not taken.
-    {"SIX SIXEL", kNotAPicture},
+    {"SIX SIXEL", "refused: the image library does not recognise it as a picture"},
     // PDF and PostScript: the image library's security policy forbids reading them.
-    {"AI EPDF PDFA EPI EPSF EPSI EPS2 EPS3 EPT2 EPT3", "not allowed by the security policy"},
+    {"AI EPDF PDFA EPI EPSF EPSI EPS2 EPS3 EPT2 EPT3", "refused: not allowed by the security policy"},
     // PCL: read through a program of its own, not installed.
-    {"PCL", "no decode delegate"},
+    {"PCL", "refused: no decode delegate"},
+    // A bit a pixel: every colour becomes black or white.
+    {"ART BIE JBG JBIG CAL CALS OTB PBM RGF WBMP XBM", "15x4 black and white"},
+    // The same, in rows of a multiple of 16 pixels.
+    {"PDB", "16x4 black and white"},
+    // Greys; for FITS, the red of each pixel.
+    {"PGM PGX VICAR", "15x4 greys"},
+    {"FITS FTS", "15x4 reds as greys"},
+    // Of few colours: in greys (in Palm's 256 colours, a picture of more than 16).
+    {"PALM", "15x4 greys"},
+    // Lossy: near the colours saved, or equal where the compression lost nothing.
+    {"JPG JPEG JPE JPS PJPEG JNG WEBP AVIF HEIC DDS DXT1 DXT5 HDR CIN", "15x4 near"},
+    // Of a size their format fixes: a television frame, a Photo CD's smallest picture.
+    {"HRZ", "256x240 other colours"},
+    {"PCD PCDS", "192x128 other colours"},
 };
 
-// Formats whose files hold a picture of their own size: a fixed one, or
-// rows padded to a multiple of 16 pixels.
-const std::set<std::string> kOwnSize = {"HRZ", "PCD", "PCDS", "PDB"};
-
-const char* UnreadableWords(const std::string& format) {
-    for (const Unreadable& u : kUnreadable) {
-        std::istringstream names(u.formats);
+// The row of kComesBack for the format, or null.
+const ComesBack* RowOf(const std::string& format) {
+    for (const ComesBack& row : kComesBack) {
+        std::istringstream names(row.formats);
         for (std::string name; names >> name;)
-            if (name == format) return u.words;
+            if (name == format) return &row;
     }
     return nullptr;
 }
 
-// Every format a save writes is read back by the loads, or refused with the
-// line that says why; and a file of words under the same extension is still
-// no picture: the extension chooses a coder only for bytes of its format.
+// Four bands of colour, 15 pixels wide: an odd width, whose rows of a bit a
+// pixel take two bytes, and of three bytes a pixel an odd number.
+std::vector<Color> Bands(int w, int h) {
+    const Color bands[] = {Red, Blue, Green, Color(200, 100, 50)};
+    std::vector<Color> pixels;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) pixels.push_back(bands[x * 4 / w]);
+    return pixels;
+}
+
+// The size loaded and how its colours compare with those saved.
+std::string HowItCameBack(const std::vector<Color>& saved, const Loaded& got) {
+    std::string size = std::to_string(got.w) + "x" + std::to_string(got.h) + " ";
+    if (got.colours == saved) return size + "equal";
+    bool blackAndWhite = true, greys = true, reds = got.colours.size() == saved.size();
+    for (size_t i = 0; i < got.colours.size(); ++i) {
+        const Color& c = got.colours[i];
+        greys = greys && c.r == c.g && c.g == c.b;
+        blackAndWhite = blackAndWhite && greys && (c.r == 0 || c.r == 255);
+        reds = reds && greys && c.r == saved[i].r;
+    }
+    if (reds) return size + "reds as greys";
+    if (blackAndWhite) return size + "black and white";
+    if (greys) return size + "greys";
+    if (got.colours.size() != saved.size()) return size + "other colours";
+    long difference = 0;
+    for (size_t i = 0; i < saved.size(); ++i)
+        difference += std::abs(saved[i].r - got.colours[i].r) + std::abs(saved[i].g - got.colours[i].g) +
+                      std::abs(saved[i].b - got.colours[i].b);
+    return size + (difference <= long(saved.size()) * 3 * 24 ? "near" : "other colours");
+}
+
+// The manual's words, where a test checks that it names a format.
+std::string Manual() {
+    return ReadFile(std::string(VANTOR_LIBRARY_SOURCE_DIR) + "/../include/vantor/images.h");
+}
+
+// Whether the text names the extension of the format, in small letters and
+// whole: ".pal" is not named by ".palm".
+bool NamesExtension(const std::string& text, const std::string& format) {
+    std::string name = ".";
+    for (char c : format) name += char(std::tolower(static_cast<unsigned char>(c)));
+    for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+        size_t end = at + name.size();
+        bool before = at == 0 || !std::isalnum(static_cast<unsigned char>(text[at - 1]));
+        bool after = end == text.size() || !(std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '-');
+        if (before && after) return true;
+    }
+    return false;
+}
+
+// Every format a save writes comes back as its row says; and a file of words
+// under the same extension is still no picture: the extension chooses a coder
+// only for bytes of its format. The manual names every format that does not
+// come back equal.
 TEST(SavedFormats, EveryFormatASaveWritesLoadsBackOrSaysWhyItCannot) {
     std::vector<std::string> formats = WritableFormats();
     ASSERT_GT(formats.size(), 50u);
-    const std::vector<Color> picture = {Red, Blue, Green, Yellow};
+    const int w = 15, h = 4;
+    const std::vector<Color> picture = Bands(w, h);
+    const std::string manual = Manual();
+    ASSERT_NE(manual.find("LoadColorImage"), std::string::npos);
     TempDir dir;
     unit_support::ChildGuard guard;
     guard.seconds = 30;
@@ -141,23 +214,27 @@ TEST(SavedFormats, EveryFormatASaveWritesLoadsBackOrSaysWhyItCannot) {
         std::string said = unit_support::ReadInChild(
             [&] {
                 testing::internal::CaptureStderr();
-                bool saved = SaveColorImage(file.c_str(), picture.data(), 2, 2);
+                bool saved = SaveColorImage(file.c_str(), picture.data(), w, h);
                 testing::internal::GetCapturedStderr();
                 if (!saved) return std::string("not saved");
                 Loaded got = LoadColours(file);
                 if (!got.ok) return "refused: " + got.line;
-                return "loaded " + std::to_string(got.w) + "x" + std::to_string(got.h);
+                return HowItCameBack(picture, got);
             },
             guard);
         if (said == "not saved") continue;  // the save's own lines are tested elsewhere
-        if (const char* why = UnreadableWords(format)) {
+        const ComesBack* row = RowOf(format);
+        std::string as = row ? row->as : "15x4 equal";
+        bool lossyButEqual = as == "15x4 near" && said == "15x4 equal";
+        if (as.rfind("refused: ", 0) == 0) {
             EXPECT_EQ(said.rfind("refused: ", 0), 0u) << said;
-            EXPECT_NE(said.find(why), std::string::npos) << said;
+            EXPECT_NE(said.find(as.substr(9)), std::string::npos) << said;
             EXPECT_EQ(said.find("damaged"), std::string::npos) << said;
-        } else if (kOwnSize.count(format)) {
-            EXPECT_EQ(said.rfind("loaded ", 0), 0u) << said;
-        } else {
-            EXPECT_EQ(said, "loaded 2x2");
+        } else if (!lossyButEqual) {
+            EXPECT_EQ(said, as);
+        }
+        if (row) {
+            EXPECT_TRUE(NamesExtension(manual, format)) << "the manual does not name this format";
         }
         WriteFile(words, "These are words, not pixels. These are words, not pixels.\n");
         Loaded got = LoadColours(words);
@@ -274,29 +351,58 @@ TEST(Svg, ADrawingTheRendererCannotMakeIsRefusedWithTheTrueCause) {
 
 // ---------------------------------------------------------------- BMP length
 
-// A BMP whose file holds bytes past the length its header declares loads as
-// the picture it declares; one shorter than that is still cut short.
+std::string Le32(long v) { return {char(v & 255), char((v >> 8) & 255), char((v >> 16) & 255), char((v >> 24) & 255)}; }
+
+// A BMP states its file's length in its header. A file that holds bytes past
+// that length loads as the picture it declares; a length short of its own
+// pixels (0 or 10, as some writers leave it) is no length at all, and the file
+// loads if its pixels are whole. One whose pixels are cut short is refused.
 TEST(BmpLength, BytesPastTheDeclaredLengthAreNotPartOfThePicture) {
+    const long kAsWritten = -1;
+    struct Case {
+        const char* name;
+        long length;         // the length the header states, or kAsWritten
+        std::string added;   // bytes added at the end
+        size_t cut;          // bytes taken away at the end
+        bool loads;
+    } cases[] = {
+        {"a zero byte past the end", kAsWritten, std::string(1, '\0'), 0, true},
+        {"100 bytes past the end", kAsWritten, std::string(100, '\xFF'), 0, true},
+        {"its last byte cut", kAsWritten, "", 1, false},
+        {"a length of 0", 0, "", 0, true},
+        {"a length of 10", 10, "", 0, true},
+        {"a length of 0, 100 bytes added", 0, std::string(100, '\xFF'), 0, true},
+        // Eight bytes: a row of the one-bit picture, and runs of the coded one
+        // (whose last two bytes only mark its end).
+        {"a length of 0, its last 8 bytes cut", 0, "", 8, false},
+        {"a length of 10, its last 8 bytes cut", 10, "", 8, false},
+    };
     TempDir dir;
-    std::string oneBit = dir.File("one_bit.bmp"), colours = dir.File("colours.bmp");
+    std::string oneBit = dir.File("one_bit.bmp"), colours = dir.File("colours.bmp"), runs = dir.File("runs.bmp");
     ASSERT_EQ(Convert("-size 8x8 xc:white -fill black -draw 'point 1,1' -monochrome bmp3:'" + oneBit + "'"), 0);
-    const std::vector<Color> picture = {Red, Blue, Green, Yellow, White, Black};
-    ASSERT_TRUE(SaveColorImage(colours.c_str(), picture.data(), 3, 2));
-    for (const std::string& file : {oneBit, colours}) {
-        SCOPED_TRACE(file);
+    ASSERT_EQ(Convert("-size 8x8 xc:red -fill blue -draw 'point 1,1' -type palette -compress RLE bmp3:'" + runs + "'"),
+              0);
+    const std::vector<Color> picture = {Red, Blue, Green, Yellow, White, Black, Red, Blue, Green, Yellow, White, Black};
+    ASSERT_TRUE(SaveColorImage(colours.c_str(), picture.data(), 4, 3));
+    for (const std::string& file : {oneBit, colours, runs}) {
         Loaded whole = LoadColours(file);
         ASSERT_TRUE(whole.ok) << whole.line;
         std::string bytes = ReadFile(file);
-        for (const std::string& extra : {std::string(1, '\0'), std::string(100, '\xFF')}) {
-            WriteFile(file + ".longer.bmp", bytes + extra);
-            Loaded longer = LoadColours(file + ".longer.bmp");
-            ASSERT_TRUE(longer.ok) << longer.line;
-            EXPECT_TRUE(longer.colours == whole.colours);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(file + ", " + c.name);
+            std::string changed = bytes;
+            if (c.length != kAsWritten) changed.replace(2, 4, Le32(c.length));
+            changed = changed.substr(0, changed.size() - c.cut) + c.added;
+            WriteFile(file + ".changed.bmp", changed);
+            Loaded got = LoadColours(file + ".changed.bmp");
+            if (c.loads) {
+                ASSERT_TRUE(got.ok) << got.line;
+                EXPECT_TRUE(got.colours == whole.colours);
+            } else {
+                EXPECT_FALSE(got.ok);
+                EXPECT_NE(got.line.find("the picture is damaged or cut short"), std::string::npos) << got.line;
+            }
         }
-        WriteFile(file + ".shorter.bmp", bytes.substr(0, bytes.size() - 1));
-        Loaded shorter = LoadColours(file + ".shorter.bmp");
-        EXPECT_FALSE(shorter.ok);
-        EXPECT_NE(shorter.line.find("the picture is damaged or cut short"), std::string::npos) << shorter.line;
     }
 }
 

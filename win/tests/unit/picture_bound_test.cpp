@@ -3,7 +3,9 @@
 // nothing is ever written to the temporary folder, and a file-size limit, a
 // temporary folder that may not be written or an image library short of
 // memory ends a call with a line, never with a signal; beyond it a picture is
-// refused with the bound named.
+// refused with the bound named, and its size where its header gives it. (ART
+// alone is read through a file in a folder of the call's own.) An icon or a
+// cursor holds at most 256 pixels a side.
 #include <gtest/gtest.h>
 
 #include <Magick++.h>
@@ -48,6 +50,31 @@ std::string RunLengthTga(int w, int h) {
     tga.reserve(tga.size() + row.size() * h);
     for (int y = 0; y < h; ++y) tga += row;
     return tga;
+}
+
+std::string Be16(int v) { return {char((v >> 8) & 255), char(v & 255)}; }
+
+// Bitmaps whose headers give their size in 16-bit numbers, with their rows of
+// a bit a pixel: an OTB (information byte 0x10 for such numbers, depth 1), and
+// a Palm bitmap (rows padded to 16 bits, no compression).
+std::string WideOtb(int w, int h) {
+    return std::string{0x10} + Be16(w) + Be16(h) + std::string{1} + std::string((size_t(w) * h + 7) / 8, '\0');
+}
+std::string PalmBitmap(int w, int h) {
+    int rowBytes = (w + 15) / 16 * 2;
+    // No flags, a bit a pixel, version 0, no next depth, transparent index 0,
+    // no compression (0xFF), two reserved bytes.
+    return Be16(w) + Be16(h) + Be16(rowBytes) + Be16(0) + std::string{1, 0} + Be16(0) + std::string{0, char(0xFF)} +
+           Be16(0) +
+           std::string(size_t(rowBytes) * h, '\0');
+}
+
+// A Sun raster of black pixels in 8 bits, each row padded to 16 bits.
+std::string SunRaster(int w, int h) {
+    auto be32 = [](long v) { return Be16(int(v >> 16)) + Be16(int(v & 0xFFFF)); };
+    long rows = long((w + 1) / 2 * 2) * h;
+    return be32(0x59A66A95L) + be32(w) + be32(h) + be32(8) + be32(rows) + be32(1) + be32(0) + be32(0) +
+           std::string(size_t(rows), '\0');
 }
 
 // What the child is under.
@@ -148,6 +175,12 @@ TEST_P(PictureBound, WithinItPixelsStayInMemoryBeyondItThePictureIsRefused) {
     if (c.call == BoundCase::Load) {
         if (ext == "tga") {
             WriteFile(file, RunLengthTga(c.w, c.h));
+        } else if (ext == "otb") {
+            WriteFile(file, WideOtb(c.w, c.h));
+        } else if (ext == "ras") {
+            WriteFile(file, SunRaster(c.w, c.h));
+        } else if (ext == "palm") {
+            WriteFile(file, PalmBitmap(c.w, c.h));
         } else {
             std::vector<Color> pixels = Blocks(c.w, c.h);
             ASSERT_TRUE(SaveColorImage(file.c_str(), pixels.data(), c.w, c.h));
@@ -190,6 +223,10 @@ const std::string kTooLargeToSave = std::string("save failed: Caught exception: 
                                     kBound + "\n";
 const std::string kTooLargeToLoad = std::string("load failed: Vantor Error: cannot load the picture \"FILE\": ") +
                                     "the picture is too large: * pixels " + kBound + "\n";
+const std::string kTooLarge16001x1ToLoad = std::string("load failed: Vantor Error: cannot load the picture ") +
+                                           "\"FILE\": the picture is too large: 16001 x 1 pixels " + kBound + "\n";
+const char* const kTooLargeForAnIcon = "save failed: Caught exception: image size too large for an icon or a cursor: "
+                                       "`FILE' would be * pixels (at most 256 on a side)\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, PictureBound,
@@ -215,6 +252,22 @@ INSTANTIATE_TEST_SUITE_P(
         BoundCase{"8192_square_read", Setting::Free, BoundCase::Load, 8192, 8192, "a.tga", kTooLargeToLoad.c_str()},
         BoundCase{"16000_by_4000_read", Setting::Free, BoundCase::Load, 16000, 4000, "a.tga",
                   kTooLargeToLoad.c_str()},
+        // Formats without a signature, whose headers give the size: the line names it.
+        BoundCase{"otb_16001_wide_read", Setting::Free, BoundCase::Load, 16001, 1, "a.otb",
+                  kTooLarge16001x1ToLoad.c_str()},
+        BoundCase{"palm_16001_wide_read", Setting::Free, BoundCase::Load, 16001, 1, "a.palm",
+                  kTooLarge16001x1ToLoad.c_str()},
+        BoundCase{"sun_raster_16001_wide_read", Setting::Free, BoundCase::Load, 16001, 1, "a.ras",
+                  kTooLarge16001x1ToLoad.c_str()},
+        BoundCase{"otb_16000_wide_read", Setting::Free, BoundCase::Load, 16000, 1, "a.otb", "loaded 16000 x 1\n"},
+        BoundCase{"palm_16000_wide_read", Setting::Free, BoundCase::Load, 16000, 1, "a.palm", "loaded 16000 x 1\n"},
+        BoundCase{"sun_raster_16000_wide_read", Setting::Free, BoundCase::Load, 16000, 1, "a.ras",
+                  "loaded 16000 x 1\n"},
+        // An icon or a cursor holds at most 256 pixels a side.
+        BoundCase{"ico_256_square", Setting::Free, BoundCase::SaveAndLoad, 256, 256, "a.ico",
+                  "saved 256 x 256\nloaded 256 x 256\n"},
+        BoundCase{"ico_257_wide", Setting::Free, BoundCase::Save, 257, 20, "a.ico", kTooLargeForAnIcon},
+        BoundCase{"cur_257_high", Setting::Free, BoundCase::Save, 20, 257, "a.cur", kTooLargeForAnIcon},
         // Under a file-size limit: the picture's pixels are never in a file.
         BoundCase{"png_at_the_bound_under_a_file_size_limit", Setting::FileSizeLimit, BoundCase::SaveAndLoad, 4096,
                   2048, "a.png", kSavedAndLoaded4096x2048},
@@ -227,6 +280,13 @@ INSTANTIATE_TEST_SUITE_P(
         // With a temporary folder that may not be written.
         BoundCase{"bmp_at_the_bound_with_the_temporary_folder_locked", Setting::TemporaryFolderLocked,
                   BoundCase::SaveAndLoad, 4096, 2048, "a.bmp", kSavedAndLoaded4096x2048},
+        // ART is read from a file of the call's own in the temporary folder.
+        BoundCase{"art_read_through_the_temporary_folder", Setting::Free, BoundCase::SaveAndLoad, 16, 3, "a.art",
+                  "saved 16 x 3\nloaded 16 x 3\n"},
+        BoundCase{"art_with_the_temporary_folder_locked", Setting::TemporaryFolderLocked, BoundCase::SaveAndLoad, 16,
+                  3, "a.art",
+                  "saved 16 x 3\nload failed: Caught exception: unable to create temporary file `*': "
+                  "Permission denied\n"},
         BoundCase{"6000_square_with_the_temporary_folder_locked", Setting::TemporaryFolderLocked, BoundCase::Save,
                   6000, 6000, "a.bmp", kTooLargeToSave.c_str()},
         // When the image library has too little memory for a picture within the bound.

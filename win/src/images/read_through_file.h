@@ -1,0 +1,27 @@
+// Formats whose coder in the image library reads a file rightly but the same
+// bytes in memory wrongly: for these a load hands the image library a file.
+#pragma once
+#include "images/call_temporary_folder.h"
+
+#include <Magick++.h>
+
+#include <string>
+
+// Whether the image library must read the format's bytes from a file. Its ART
+// reader, given the bytes in memory, counts the read of a row's padding at
+// the very end as a read past the end when the rows need none (a width of 9
+// to 16 pixels, 25 to 32, ...), and calls the whole picture cut short.
+bool ReadsOnlyFromFiles(const std::string& format);
+
+// A file in the call's temporary folder holding the bytes, removed with the
+// folder when the call ends. Throws std::runtime_error, naming the file or
+// the folder and the system's reason, when it cannot be written.
+class BytesInFile {
+public:
+    BytesInFile(const CallTemporaryFolder& folder, const std::string& format, const Magick::Blob& bytes);
+    // What to ask the image library to read: the format and the file's path.
+    const std::string& source() const { return source_; }
+
+private:
+    std::string source_;
+};
