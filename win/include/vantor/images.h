@@ -8,7 +8,9 @@
 // names when their first bytes have that format's layout. A loader gives the
 // colours as red, green and blue (sRGB) whatever colours the file stores (a
 // CMYK JPEG or TIFF, Lab, say); samples of linear light (a PNG with a gamma of
-// 1) are given as stored. Every format a saver writes is read back by the
+// 1) are given as stored. A colour profile in the file is not applied: a photo
+// with an embedded Adobe RGB profile gives its numbers as stored, and a viewer
+// that applies the profile shows other colours. Every format a saver writes is read back by the
 // loaders, except those nothing can read back: raw samples such as .rgb and fax
 // pages, which do not say what they are; text such as .json; PDF and
 // PostScript, which the image library's policy does not let it read; and .six
