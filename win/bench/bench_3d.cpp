@@ -2,7 +2,7 @@
 // 512x512 Window3D page, beside VTK rendering the same mesh alone, in the same run.
 //
 //   cmake -B build -DVANTOR_BENCH=ON && cmake --build build --target bench_3d
-//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench_dirs/win_bench/bench_3d
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/win/bench_3d
 //
 // The page is driven through its own mouse handler and painted synchronously
 // on the GUI thread, so one iteration is one complete frame: camera moved,

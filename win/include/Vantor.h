@@ -24,15 +24,22 @@
 //     and past the largest int "Cannot NoRefreshPush : Full Stack";
 //   - DrawString with xorMode draws its text plainly and prints
 //     "Vantor warning: xorMode not implemented in DrawString";
+//   - a Mesh whose triangles name a point that does not exist is built
+//     without them, with a "Vantor warning: " line;
+//   - Mesh::Transform and ResetTransform limited to the current page, on a
+//     mesh not shown there, print "Le Mesh doit être affiché pour subir une
+//     transformation rigide" (or "... affine");
 //   - SetActiveWindow with a page that does not exist prints its error line
 //     and still makes the window current;
 //   - GetMouse, Click and GetKey on a 3D page print their line and return -1;
 //   - a window size outside 1..8192 is brought within it, without a line.
 // Three mistakes do stop it, with a line starting with "Vantor Fatal: " (or, for the
 // page count, "Bad windows number") and exit code 1: opening a window with no
-// display to show it on, OpenTabbedWindow with 0 pages or fewer, and a Mesh
-// built with GivenNormals and no normals. Closing a window with its close box
-// ends the program at once, with exit code 0, after the line "Dying....".
+// display to show it on (after the toolkit's own line "HH:MM:SS: Error: Unable
+// to initialize GTK+, is DISPLAY set properly?"), OpenTabbedWindow with 0 pages
+// or fewer, and a Mesh built with GivenNormals and no normals. Closing a
+// window with its close box ends the program at once, with exit code 0, after
+// the line "Dying....".
 #pragma once
 
 #include "vantor/types.h"      // Color, IntPoint2, Event, WindowType, key codes

@@ -8,8 +8,11 @@
 // names when their first bytes have that format's layout. A loader gives the
 // colours as red, green and blue (sRGB) whatever colours the file stores (a
 // CMYK JPEG or TIFF, Lab, say); samples of linear light (a PNG with a gamma of
-// 1) are given as stored. A saver takes the format from the name's extension (a
-// .bmp of colours gets the 54-byte header every reader knows). A name without
+// 1) are given as stored. A colour profile in the file is not applied: a photo
+// with an embedded Adobe RGB profile gives its numbers as stored, and a viewer
+// that applies the profile shows other colours. A saver takes the format from
+// the name's extension (a .bmp of colours gets the 54-byte header every reader
+// knows). A name without
 // an extension is written in the image library's own format, MIFF, which most
 // picture viewers do not open: give the name an extension such as .png. An
 // extension the image library does not know is refused, and so are .mat, .html,

@@ -68,7 +68,10 @@ public:
     // GivenNormals with null normals ends the program ("Vantor Fatal: no normals",
     // exit code 1). A mode that is none of its enum's, or a null points or
     // triangles array for a count above 0, is refused with an error line: the
-    // handle stays empty, as Mesh() leaves it.
+    // handle stays empty, as Mesh() leaves it. A triangle that names a point
+    // that does not exist (an index below 0, or nPoints or more) is left out,
+    // and the mesh is built from the others with the line "Vantor warning: N
+    // triangle(s) name a point that does not exist and are left out".
     Mesh(const double* points, int nPoints, const int* triangles, int nTriangles,
          ColorMode colorMode = ConstantColor, NormalsMode normalsMode = ComputedNormals,
          const double* normals = nullptr);
@@ -91,6 +94,8 @@ public:
     void SetPoints(const double* points, const double* normals = nullptr);
     void SetPoints(const float* points, const float* normals = nullptr);
     // New points and triangles; per-triangle or per-point colours and values start again.
+    // Triangles that name a point that does not exist are left out, with the
+    // warning line the constructor gives.
     void SetGeometry(const double* points, int nPoints, const int* triangles, int nTriangles,
                      const double* normals = nullptr);
     void SetGeometry(const float* points, int nPoints, const int* triangles, int nTriangles,
@@ -100,11 +105,16 @@ public:
     // possible: by turning and moving it (rigid) or by any linear map (affine).
     // With compose the move comes after the one already there. The points of
     // the mesh do not change: only where it is shown. currentWindowOnly limits it
-    // to the current page, where the mesh must then be shown. from and to must
-    // hold n points each: null arrays are refused with an error line.
+    // to the current page, where the mesh must then be shown: if it is not,
+    // nothing moves and a line without the "Vantor Error: " start is printed,
+    // "Le Mesh doit être affiché pour subir une transformation rigide" (with
+    // affine: "... transformation affine"). from and to must hold n points
+    // each: null arrays are refused with an error line.
     void Transform(const Vector3* from, const Vector3* to, int n, bool affine = false,
                    bool currentWindowOnly = false, bool compose = false);
-    // Puts the shown mesh back where its points say.
+    // Puts the shown mesh back where its points say. With currentWindowOnly, a
+    // mesh not shown in the current page stays as it is and the line is the
+    // rigid one of Transform.
     void ResetTransform(bool currentWindowOnly = false);
 
     // Shapes: each replaces what this handle held by a new white mesh. A

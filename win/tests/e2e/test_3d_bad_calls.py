@@ -1,6 +1,7 @@
 """Calls the library refuses with an error line while a 3D page shows a mesh:
-window types that are none of the three kinds, more pages than a window holds,
-a sphere too fine for memory, a transform without points, meshes of modes
+moves limited to a page that does not show it (their own line, without the
+prefix), window types that are none of the three kinds, more pages than a
+window holds, a sphere too fine for memory, a transform without points, meshes of modes
 outside their enums or without their arrays, a camera without its vectors.
 Then the ends of a program with 3D pages open: a fatal error (a mesh of given
 normals built without them) and a return from main. Both end with their exit
@@ -24,6 +25,15 @@ def test():
         c = (ox + MID, oy + MID)
         p.do("cube m 255 0 0", "show m")
         x.wait_pixel(*c, RED)
+
+        # Moves limited to the current page, where the mesh is not shown: each
+        # says so in its own line, which carries no error prefix.
+        p.open("other", "auto", 400, 0)
+        p.do("move m", "affine m", "reset m", "close other", "use A")
+        for kind, count in (("rigide", 2), ("affine", 1)):
+            line = "Le Mesh doit être affiché pour subir une transformation %s\n" % kind
+            assert wait_stderr_count(p.prog, line, count) == count, p.prog.stderr()
+        assert "Vantor Error: Le Mesh" not in p.prog.stderr(), p.prog.stderr()
 
         # No window for a type outside the three kinds; the open one stays current.
         bad = (7, -1, 42)

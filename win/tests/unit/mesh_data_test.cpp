@@ -133,9 +133,44 @@ TEST(MeshData, TrianglesNamingMissingPointsAreLeftOut) {
     testing::internal::CaptureStderr();
     Mesh m(kPoints, 4, triangles, 4, TriangleColor, NoNormals);
     std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("Vantor warning: 2 triangle(s)"), std::string::npos) << err;
+    EXPECT_EQ(err, "Vantor warning: 2 triangle(s) name a point that does not exist and are left out\n");
     EXPECT_EQ(Data(m).polyData->GetNumberOfPolys(), 2);
     EXPECT_EQ(Data(m).colors->GetNumberOfTuples(), 2);
+
+    // New geometry is held to the same rule, with the same line.
+    const int oneBad[] = {0, 1, 2, 1, 2, 3};
+    testing::internal::CaptureStderr();
+    m.SetGeometry(kPoints, 3, oneBad, 2);
+    err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "Vantor warning: 1 triangle(s) name a point that does not exist and are left out\n");
+    EXPECT_EQ(Data(m).polyData->GetNumberOfPolys(), 1);
+}
+
+// A move limited to the current page needs the mesh shown there; without a
+// window there is no such page, and each call says so in its own words.
+TEST(MeshData, MovesOfTheCurrentPageNeedTheMeshShownThere) {
+    const Vector3 from[] = {Vector3(0, 0, 0), Vector3(1, 0, 0)};
+    const Vector3 to[] = {Vector3(3, 0, 0), Vector3(4, 0, 0)};
+    const std::string rigid = "Le Mesh doit être affiché pour subir une transformation rigide\n";
+    const std::string affine = "Le Mesh doit être affiché pour subir une transformation affine\n";
+    struct Case {
+        const char* what;
+        std::function<void(Mesh&)> call;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"rigid", [&](Mesh& m) { m.Transform(from, to, 2, false, true); }, rigid},
+        {"affine", [&](Mesh& m) { m.Transform(from, to, 2, true, true); }, affine},
+        {"composed", [&](Mesh& m) { m.Transform(from, to, 2, true, true, true); }, affine},
+        {"reset", [](Mesh& m) { m.ResetTransform(true); }, rigid},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Mesh m(kPoints, 4, kTriangles, 2);
+        testing::internal::CaptureStderr();
+        c.call(m);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.line);
+    }
 }
 
 // A mode outside its enum (a cast from a wrong number) or a missing array makes
