@@ -77,12 +77,16 @@
 // stored colour, a transparent one's too (nothing is blended with a
 // background). LoadGreyImage weighs the colours as the eye does, grey =
 // (77 red + 150 green + 29 blue) / 256, rounded down: pure red gives 76,
-// green 149, blue 28. A photo's EXIF orientation is not applied: a picture
-// the camera marked as turned is given as its pixels are stored.
+// green 149, blue 28. LoadAlphaColorImage gives a picture without alpha of
+// its own (a .jpg, a 24-bit .tga) alpha 255 in every pixel. A photo's EXIF
+// orientation is not applied: a picture the camera marked as turned is given
+// as its pixels are stored. A .tga is given top row first, as viewers show it,
+// whichever corner its header says its pixels are stored from.
 // What a save keeps: a format without transparency (.ppm and .jpg, say)
 // drops the alpha of SaveAlphaColorImage without a line, and the file holds
 // every pixel's colour, opaque; a .gif keeps a pixel either fully transparent
-// or opaque.
+// or opaque. A .tga stores its rows from the bottom left, the format's default
+// corner, which its header names.
 //
 // Size bound: a picture has at most 16000 pixels on a side and 8388608 (8 Mi,
 // 4096 x 2048 say) in all. A bigger one is refused before it is read or

@@ -10,6 +10,7 @@
 #include "images/picture_header.h"
 #include "images/picture_signatures.h"
 #include "images/read_through_file.h"
+#include "images/stored_corner.h"
 
 #include <Magick++.h>
 
@@ -18,6 +19,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -203,6 +205,17 @@ void BringToSrgb(Magick::Image& image, long w, long h) {
     }
 }
 
+// The image library exports an alpha sample for every pixel when asked for
+// one, but of a picture without an alpha channel (most readers of opaque
+// formats) that sample is whatever its store held: such a picture is opaque,
+// and its alpha bytes say so.
+void MakeOpaqueIfWithoutAlpha(const Magick::Image& image, const char* map, unsigned char* pixels, size_t channels,
+                              size_t count) {
+    const char* alpha = std::strchr(map, 'A');
+    if (!alpha || image.constImage()->matte != MagickCore::MagickFalse) return;
+    for (unsigned char* p = pixels + (alpha - map); count > 0; --count, p += channels) *p = 255;
+}
+
 }  // namespace
 
 Bytes ReadInterleaved(const char* file, const char* map, size_t channels, int& w, int& h) {
@@ -233,8 +246,11 @@ Bytes ReadInterleaved(const char* file, const char* map, size_t channels, int& w
 
     BringToSrgb(image, cols, rows);
 
-    Bytes pixels(new unsigned char[channels * PixelCount(int(cols), int(rows))]);
+    size_t count = PixelCount(int(cols), int(rows));
+    Bytes pixels(new unsigned char[channels * count]);
     image.write(0, 0, cols, rows, map, Magick::CharPixel, pixels.get());
+    MakeOpaqueIfWithoutAlpha(image, map, pixels.get(), channels, count);
+    PutTopLeftFirst(image, pixels.get(), channels, cols, rows);
     w = int(cols);
     h = int(rows);
     return pixels;

@@ -6,11 +6,13 @@
 #include "images/image_library.h"
 #include "images/memory_limits.h"
 #include "images/picture_failures.h"
+#include "images/stored_corner.h"
 
 #include <Magick++.h>
 
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -59,17 +61,28 @@ void RequireIconSize(const char* file, const MagickCore::MagickInfo* coder, int 
                              std::to_string(kMostIconSide) + " on a side)");
 }
 
-// An 8-bit image of w by h pixels from interleaved bytes. The image library's
-// own constructor for this ends the process on an assertion when it cannot
-// have the memory for the pixels; built step by step, that is an exception.
-Magick::Image ImageOfBytes(const char* map, const unsigned char* pixels, int w, int h) {
+// An 8-bit image of w by h pixels from interleaved bytes, top row first; or,
+// when `bottomRowFirst`, with its rows in the opposite order and marked as
+// stored so. The image library's own constructor for this ends the process on
+// an assertion when it cannot have the memory for the pixels; built step by
+// step, that is an exception.
+Magick::Image ImageOfBytes(const char* map, const unsigned char* pixels, int w, int h, bool bottomRowFirst) {
     MagickCore::Image* core = MagickCore::AcquireImage(nullptr);
     if (!core) throw std::bad_alloc();
     Magick::Image image(core);  // owns it from here on
     core->matte = map[3] == 'A' ? MagickCore::MagickTrue : MagickCore::MagickFalse;
-    if (!MagickCore::SetImageExtent(core, size_t(w), size_t(h)) ||
-        !MagickCore::ImportImagePixels(core, 0, 0, size_t(w), size_t(h), map, MagickCore::CharPixel, pixels))
-        Magick::throwException(&core->exception);
+    if (!MagickCore::SetImageExtent(core, size_t(w), size_t(h))) Magick::throwException(&core->exception);
+    if (!bottomRowFirst) {
+        if (!MagickCore::ImportImagePixels(core, 0, 0, size_t(w), size_t(h), map, MagickCore::CharPixel, pixels))
+            Magick::throwException(&core->exception);
+    } else {
+        size_t rowBytes = std::strlen(map) * size_t(w);
+        for (int y = 0; y < h; ++y)
+            if (!MagickCore::ImportImagePixels(core, 0, h - 1 - y, size_t(w), 1, map, MagickCore::CharPixel,
+                                               pixels + size_t(y) * rowBytes))
+                Magick::throwException(&core->exception);
+        core->orientation = MagickCore::BottomLeftOrientation;
+    }
     image.depth(8);
     return image;
 }
@@ -145,7 +158,9 @@ void WriteInterleaved(const char* file, const char* map, const unsigned char* pi
     RequireIconSize(file, coder, w, h);
     bool streamed = WritesToStreams(coder), written = true;
     try {
-        Magick::Image image = ImageOfBytes(map, pixels, w, h);
+        // A file that names the corner of its first stored pixel gets the
+        // bottom left, its format's default, which every reader knows.
+        Magick::Image image = ImageOfBytes(map, pixels, w, h, StoresFromNamedCorner(format));
         try {
             RequireRoomToStart(file, coder, w, h);
             if (streamed) written = EncodeInto(image, format, encoded.stream());

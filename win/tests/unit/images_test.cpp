@@ -269,7 +269,9 @@ TEST(ImageValues, OpaqueFileLoadsWithFullAlpha) {
 
 // ---------------------------------------------------------------- other tools' files
 
-// Files that ImageMagick's command-line tool writes from raw bytes load as those bytes.
+// Files that ImageMagick's command-line tool writes from raw bytes load as those bytes. Its TGA is the exception:
+// it stores the top row first under a header that names the bottom left corner for the first stored pixel, so
+// other readers, and the loaders, show its rows bottom up.
 TEST(ForeignFiles, BmpAndGifWrittenByConvertLoadAsTheirPixels) {
     TempDir dir;
     Pattern p(37, 23, true);
@@ -287,7 +289,10 @@ TEST(ForeignFiles, BmpAndGifWrittenByConvertLoadAsTheirPixels) {
         ASSERT_EQ(h, 23);
         std::vector<Color> got(rgb, rgb + w * h);
         delete[] rgb;
-        EXPECT_TRUE(got == colours);
+        std::vector<Color> want = colours;
+        if (std::string(ext) == "tga")
+            for (int y = 0; y < h; ++y) std::copy_n(colours.begin() + (h - 1 - y) * w, w, want.begin() + y * w);
+        EXPECT_TRUE(got == want);
     }
 }
 
