@@ -114,4 +114,113 @@ TEST(SvgRecognition, WhatOnlyLooksLikeADrawingIsNoPicture) {
     }
 }
 
+// ---------------------------------------------------------------- memory
+
+// A circle of a radius and a stroke of hundreds of thousands of pixels, in
+// 161 bytes: the image library's renderer asks for gigabytes to draw it.
+const std::string kHugeCircle =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4000\" height=\"2000\">"
+    "<circle cx=\"2000\" cy=\"1000\" r=\"900000\" stroke=\"red\" stroke-width=\"500000\" fill=\"none\"/></svg>\n";
+
+// One from /proc/self/status, in kB.
+long StatusKb(const std::string& wanted) {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == wanted) {
+            long kb = 0;
+            status >> kb;
+            return kb;
+        }
+        status.ignore(1 << 16, '\n');
+    }
+    return 0;
+}
+
+// In a child: the line of a load of `file`, and " peak N MB" with the most
+// memory the child ever held.
+std::string LoadWithPeak(const std::string& file) {
+    std::string line = Load(file).line;
+    return line + " peak " + std::to_string(StatusKb("VmHWM:") / 1000) + " MB";
+}
+
+bool UnderASanitizer() {
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return true;
+#endif
+#endif
+    return false;
+}
+
+// The drawing is refused at once with the memory line, and the child never
+// holds more than the pictures' bound allows them (256 MiB) and the
+// libraries. (Drawn, it took 5 GB and 10 s; past 2 GB the guard kills it.)
+TEST(SvgMemory, AHugeCircleIsRefusedForWantOfMemoryWithoutTakingIt) {
+    TempDir dir;
+    std::string file = dir.File("circle.svg");
+    WriteFile(file, kHugeCircle);
+    ASSERT_EQ(kHugeCircle.size(), 161u);
+    std::string said = unit_support::ReadInChild([&] { return LoadWithPeak(file); }, {20, 2048});
+    std::string line = RefusalLine(file, kRanOut);
+    ASSERT_EQ(said.substr(0, line.size()), line) << said;
+    long peakMb = std::stol(said.substr(said.rfind("peak ") + 5));
+    // The sanitizer's shadow memory and quarantine count too.
+    if (!UnderASanitizer()) {
+        EXPECT_LT(peakMb, 400) << said;
+    }
+}
+
+// Sets the address-space limit at `roomMb` beyond the child's current size
+// (the soft limit only).
+bool LimitAddressSpaceTo(long roomMb) {
+    rlimit value;
+    if (getrlimit(RLIMIT_AS, &value) != 0) return false;
+    value.rlim_cur = std::min(value.rlim_max, rlim_t(StatusKb("VmSize:") / 1000 + roomMb) * 1000000);
+    return setrlimit(RLIMIT_AS, &value) == 0;
+}
+
+// A circle whose renderer needs some 350 MB, in blocks of up to 220 MB.
+const std::string kLargeCircle =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4000\" height=\"2000\">"
+    "<circle cx=\"2000\" cy=\"1000\" r=\"60000\" stroke=\"red\" stroke-width=\"1\" fill=\"none\"/></svg>\n";
+
+// Under a memory limit of the program's own, a drawing that finds too little
+// room is refused with the memory line, not with the renderer's words for a
+// drawing it cannot make (whose cause, in brackets, was the memory); with
+// room enough, it loads. The rooms run from too little for the picture's
+// pixels, through room for them but not for the drawing, to room for all.
+TEST(SvgMemory, UnderAMemoryLimitADrawingThatFindsTooLittleRoomGetsTheMemoryLine) {
+    if (UnderASanitizer()) GTEST_SKIP() << "AddressSanitizer cannot run under a memory limit";
+    TempDir dir;
+    struct Case {
+        const char* name;
+        const std::string& text;
+        bool loadsWithRoom;
+    } cases[] = {{"huge.svg", kHugeCircle, false}, {"large.svg", kLargeCircle, true}};
+    const long roomsMb[] = {100, 200, 250, 300, 350, 400, 1000, 2000};
+    for (const Case& c : cases) {
+        std::string file = dir.File(c.name);
+        WriteFile(file, c.text);
+        for (long room : roomsMb) {
+            SCOPED_TRACE(std::string(c.name) + " with " + std::to_string(room) + " MB of room");
+            std::string said = unit_support::ReadInChild(
+                [&] {
+                    if (!LimitAddressSpaceTo(room)) return std::string("<no limit>");
+                    Loaded got = Load(file);
+                    return got.ok ? "loaded " + std::to_string(got.w) + " x " + std::to_string(got.h) : got.line;
+                },
+                {60, 2048});
+            if (said != "loaded 4000 x 2000" || !c.loadsWithRoom) {
+                EXPECT_EQ(said, RefusalLine(file, kRanOut));
+            }
+            if (room == 2000) {
+                EXPECT_EQ(said.rfind("loaded", 0) == 0, c.loadsWithRoom) << said;
+            }
+        }
+    }
+}
+
 }  // namespace
