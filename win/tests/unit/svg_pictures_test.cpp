@@ -223,4 +223,30 @@ TEST(SvgMemory, UnderAMemoryLimitADrawingThatFindsTooLittleRoomGetsTheMemoryLine
     }
 }
 
+// ---------------------------------------------------------------- forbidden references
+
+// An <image> that names a source the image library does not let a drawing name
+// is refused in its words, which give the reference: the file is neither
+// damaged nor unknown.
+TEST(SvgReferences, AForbiddenSourceIsNamedAsTheCause) {
+    TempDir dir;
+    std::string square = dir.File("square.svg");
+    WriteFile(square, kSquare);
+    const std::string references[] = {"ephemeral:" + square, "msl:" + dir.File("script.msl"),
+                                      "http://localhost:9/a.png"};
+    for (const std::string& reference : references) {
+        SCOPED_TRACE(reference);
+        std::string file = dir.File("reference.svg");
+        WriteFile(file, "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                        "width=\"6\" height=\"4\"><image width=\"6\" height=\"4\" xlink:href=\"" +
+                            reference + "\"/></svg>\n");
+        Loaded got = Load(file);
+        EXPECT_FALSE(got.ok);
+        EXPECT_EQ(got.line.rfind("Caught exception: ", 0), 0u) << got.line;
+        EXPECT_NE(got.line.find("ExplicitCoderNotAllowed `" + reference + "'"), std::string::npos) << got.line;
+        EXPECT_EQ(got.line.find('\n'), got.line.size() - 1) << got.line;
+    }
+    EXPECT_EQ(ReadFile(square), kSquare) << "the file an ephemeral: reference names stays";
+}
+
 }  // namespace
