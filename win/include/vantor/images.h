@@ -106,6 +106,20 @@
 // (ulimit -v or -d): a load or a save then fails with that line, never ends the
 // program, and leaves no file behind. Under such a limit the image library
 // works in one thread.
+// SVG drawings: the image library's own renderer draws them, at the size the
+// file declares and within the same bound. That can take minutes, as long as
+// the image library's own command takes: 200,000 empty groups (1.4 MB) took 150
+// to 200 s here, a line 1500 pixels long dashed every 0.0001 pixel 25 s, and a
+// longer one minutes. A drawing the renderer cannot make fails with its words
+// and, in brackets, the cause: "Caught exception: PROG: non-conforming drawing
+// primitive definition `text' ... (PROG: unable to read font `helvetica' ...)".
+// So does an <image> that names a source the image library does not let a
+// drawing name (http:, msl:, ephemeral:): "Caught exception: PROG:
+// ExplicitCoderNotAllowed `http://...' ...". No single block of memory the
+// image library asks for may be larger than the bound allows all pictures
+// (256 MiB): a drawing that needs more (a circle with a radius of a million
+// pixels, say, in a file of 161 bytes) is refused at once with "... the image
+// library ran out of resources for it".
 // A save replaces its file whole where it can: it writes the picture to a new
 // file in the same folder (named after the start of the file's name, ".tmp"
 // and random letters) and gives it the file's name, so a save that fails, on

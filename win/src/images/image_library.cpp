@@ -5,9 +5,16 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <cctype>
 
 namespace {
+
+// The largest block of memory the image library may ask for at once: 32
+// bytes a pixel of a picture at the bound, the room the bound leaves all
+// pictures together (picture_bound.h). No coder was seen to ask for more than
+// half of that to encode or decode a picture within the bound.
+const MagickCore::MagickSizeType kLargestRequestPerPixel = 32;
 
 // The image library must be initialised once before its first use; only the
 // user thread makes image calls, so a plain flag is enough.
@@ -36,6 +43,8 @@ void EnsureMagick() {
     MeetSmallRequestsFromReserve();
     Magick::InitializeMagick(nullptr);
     FitBoundToPolicy();
+    // No more than the policy's memory for all pictures, where it grants less.
+    LimitSingleRequests(size_t(std::min(kLargestRequestPerPixel * kMaxPixels, Magick::ResourceLimits::memory())));
     // Pixels are kept in memory only. Past its memory the image library would
     // move them to a file in the temporary folder, where a file-size limit
     // kills the process and a full folder ends it with a bus error; with no

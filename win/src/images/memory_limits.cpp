@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 
@@ -18,6 +19,12 @@ const size_t kReserveBytes = size_t(4) << 20;
 const size_t kSmallRequest = size_t(1) << 20;
 
 std::atomic<void*> reserve{nullptr};
+
+// The largest single request the image library may have; none until set.
+std::atomic<size_t> largestRequest{SIZE_MAX};
+// Set when a request of the image library went unmet since the picture call
+// began: one too large, or one the system refused.
+std::atomic<bool> requestRefused{false};
 
 void* Mapped(size_t bytes) {
     // A private writable mapping counts against both limits, as the heap
@@ -36,14 +43,16 @@ bool GiveUpReserve() {
 }
 
 void* Acquire(size_t size) {
-    void* memory = std::malloc(size);
+    void* memory = size <= largestRequest ? std::malloc(size) : nullptr;
     if (!memory && size <= kSmallRequest && GiveUpReserve()) memory = std::malloc(size);
+    if (!memory) requestRefused = true;
     return memory;
 }
 
 void* Resize(void* memory, size_t size) {
-    void* resized = std::realloc(memory, size);
+    void* resized = size <= largestRequest ? std::realloc(memory, size) : nullptr;
     if (!resized && size <= kSmallRequest && GiveUpReserve()) resized = std::realloc(memory, size);
+    if (!resized) requestRefused = true;
     return resized;
 }
 
@@ -56,7 +65,8 @@ MemoryReserve::MemoryReserve() {
     if (!held) throw std::bad_alloc();
     void* none = nullptr;
     holds_ = reserve.compare_exchange_strong(none, held);
-    if (!holds_) munmap(held, kReserveBytes);
+    if (holds_) requestRefused = false;
+    else munmap(held, kReserveBytes);
 }
 
 MemoryReserve::~MemoryReserve() {
@@ -64,6 +74,10 @@ MemoryReserve::~MemoryReserve() {
 }
 
 void MeetSmallRequestsFromReserve() { MagickCore::SetMagickMemoryMethods(Acquire, Resize, Destroy); }
+
+void LimitSingleRequests(size_t bytes) { largestRequest = bytes; }
+
+bool RequestRefused() { return requestRefused; }
 
 void FitThreadsToMemoryLimits() {
     // The count in force before a limit brought it down to one, 0 while none did.

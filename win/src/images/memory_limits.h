@@ -27,6 +27,18 @@ private:
 // handlers. Called once, before it is initialised.
 void MeetSmallRequestsFromReserve();
 
+// The image library's renderer asks for single blocks as large as a drawing's
+// numbers make them: a circle with a radius and a stroke of hundreds of
+// thousands of pixels takes gigabytes, however small the picture. Through the
+// same handlers, a request of more than `bytes` is refused as one the system
+// cannot meet, and the call fails for want of memory.
+void LimitSingleRequests(size_t bytes);
+
+// Whether a request of the image library went unmet (too large, or refused by
+// the system) since the current picture call began: a call that failed then
+// failed for want of memory, whatever the image library said.
+bool RequestRefused();
+
 // Each thread the image library starts takes a stack and a heap of its own out
 // of such a limit, and the threads' runtime ends the whole process when it
 // cannot start one. Under a limit the image library works in the calling

@@ -62,7 +62,9 @@ void ReportRefusal(const char* file, const std::string& reason) {
     std::fflush(stderr);
 }
 
-bool OutOfResources(const Magick::Exception& e) {
+namespace {
+
+bool SaysResourcesRanOut(const Magick::Exception& e) {
     // The image library's own words, and those of the codec libraries it
     // quotes: WebP's "out of memory" and "bitstream out of memory", JPEG's
     // "Insufficient memory (case N)".
@@ -74,6 +76,16 @@ bool OutOfResources(const Magick::Exception& e) {
            what.find("allocation failed") != std::string::npos ||
            what.find("unable to extend") != std::string::npos || what.find("out of memory") != std::string::npos ||
            what.find("insufficient memory") != std::string::npos;
+}
+
+}  // namespace
+
+bool OutOfResources(const Magick::Exception& e) {
+    // A failure reported with a cause of its own gives the cause after it: a
+    // drawing instruction that failed because its points found no memory.
+    for (const Magick::Exception* part = &e; part; part = part->nested())
+        if (SaysResourcesRanOut(*part)) return true;
+    return false;
 }
 
 bool RoomForPixels(long w, long h, bool withPlain) {
@@ -97,7 +109,8 @@ std::string ReasonOf(const Magick::Exception& e, const Header& hd, bool pictureS
     std::string what = e.what();
     if (what.find("exceeds limit") != std::string::npos) return "the picture is too large (" + Limits() + ")";
     bool sized = w > 0 && h > 0;
-    if (OutOfResources(e) || (sized && !RoomToDecode(w, h)) || (!sized && !RoomForPictureAtTheBound()))
+    if (OutOfResources(e) || RequestRefused() || (sized && !RoomToDecode(w, h)) ||
+        (!sized && !RoomForPictureAtTheBound()))
         return kRanOut;
     if (hd.known || pictureSeen) return kDamaged;
     return kNotAPicture;

@@ -36,7 +36,8 @@ extern const char* const kNotAPicture;
 extern const char* const kDamaged;
 
 // Whether the image library failed for want of its own resources (memory for
-// the pixels, above all), not because of what the file holds.
+// the pixels, above all), not because of what the file holds: in its words,
+// or in those of a cause it gave with them.
 bool OutOfResources(const Magick::Exception& e);
 
 // Whether the image library could still give pictures of w by h pixels their
@@ -48,8 +49,9 @@ bool RoomForPixels(long w, long h, bool withPlain = false);
 
 // Why the image library could not read a file, in this library's words. The
 // size is the one its ping found, 0 by 0 before that. A failure is put down to
-// memory when the process has less room left than a decoder may hold for a
-// picture of that size (of the bound's, before the size is known), whatever
+// memory when one of the image library's requests for memory went unmet during
+// the call, or when the process has less room left than a decoder may hold for
+// a picture of that size (of the bound's, before the size is known), whatever
 // the decoder said: some report only that they made no picture.
 std::string ReasonOf(const Magick::Exception& e, const Header& hd, bool pictureSeen, long w, long h);
 

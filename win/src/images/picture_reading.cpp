@@ -118,8 +118,8 @@ std::runtime_error WithCauses(const Magick::Exception& e) {
 // A failure that is not in the file's bytes but in what the image library
 // has or allows: a drawing its renderer cannot make or a font it cannot find
 // (a well-formed SVG), a format its security policy forbids (PDF, PostScript)
-// or a helper program it lacks. Told in its own words, unless it was short
-// of memory.
+// or a drawing may not name, or a helper program it lacks. Told in its own
+// words, unless it was short of memory.
 [[noreturn]] void ReportCause(const Magick::Exception& e, const Header& hd, bool ping, long w, long h) {
     std::string reason = ReasonOf(e, hd, !ping, w, h);
     if (reason != kDamaged && reason != kNotAPicture) throw Refusal(reason);
@@ -175,6 +175,12 @@ void ReadChecked(Magick::Image& image, const Magick::Blob& bytes, const std::str
         ReportCause(e, hd, ping, w, h);
     } catch (const Magick::ErrorDelegate& e) {
         ReportCause(e, hd, ping, w, h);
+    } catch (const Magick::ErrorOption& e) {
+        // A drawing whose <image> names a source the image library does not
+        // allow a file to name (`ephemeral:', `msl:', `http:'): its words,
+        // "ExplicitCoderNotAllowed", give the reference.
+        if (std::string(e.what()).find("NotAllowed") != std::string::npos) ReportCause(e, hd, ping, w, h);
+        throw Refusal(ReasonOf(e, hd, !ping, w, h));
     } catch (const Magick::Exception& e) {
         throw Refusal(ReasonOf(e, hd, !ping, w, h));
     }

@@ -21,6 +21,85 @@ size_t Past(const unsigned char* p, size_t n, size_t at, const char* end) {
     return n;
 }
 
+// The index of the quote that closes the quoted text opened at `at`; n when
+// there is none.
+size_t ClosingQuote(const unsigned char* p, size_t n, size_t at) {
+    for (size_t i = at + 1; i < n; ++i)
+        if (p[i] == p[at]) return i;
+    return n;
+}
+
+// The index just past a DOCTYPE declaration whose name and identifiers begin
+// at `at`. Its quoted identifiers may hold '>'; its internal subset, in
+// brackets, holds declarations whose quoted values, and comments and
+// processing instructions, may hold '>' and ']' of their own.
+size_t PastDoctype(const unsigned char* p, size_t n, size_t at) {
+    bool inSubset = false;
+    for (size_t i = at; i < n;) {
+        if (p[i] == '"' || p[i] == '\'') {
+            i = ClosingQuote(p, n, i) + 1;
+        } else if (inSubset && StartsWith(p, n, i, "<!--")) {
+            i = Past(p, n, i + 4, "-->");
+        } else if (inSubset && StartsWith(p, n, i, "<?")) {
+            i = Past(p, n, i + 2, "?>");
+        } else if (p[i] == '[' || p[i] == ']') {
+            inSubset = p[i++] == '[';
+        } else if (!inSubset && p[i] == '>') {
+            return i + 1;
+        } else {
+            ++i;
+        }
+    }
+    return n;
+}
+
+bool NameByte(unsigned char c) { return std::isalnum(c) || c == '_' || c == '-' || c == '.' || c == ':' || c >= 0x80; }
+
+// Whether the bytes from `from` to `to` are `text`.
+bool Spells(const unsigned char* p, size_t from, size_t to, const std::string& text) {
+    return to - from == text.size() && std::memcmp(p + from, text.data(), text.size()) == 0;
+}
+
+// Whether the attributes of the start tag from `at` on bind the prefix that
+// the bytes from `prefix` to `colon` spell (with "xmlns:PREFIX") to the SVG
+// namespace. False at the first byte out of place.
+bool BindsSvgNamespace(const unsigned char* p, size_t n, size_t at, size_t prefix, size_t colon) {
+    const size_t length = colon - prefix;
+    for (;;) {
+        while (at < n && std::isspace(p[at])) ++at;
+        size_t name = at;
+        while (at < n && NameByte(p[at])) ++at;
+        if (at == name) return false;  // the tag's end, or a byte no attribute has
+        bool wanted = at - name == 6 + length && std::memcmp(p + name, "xmlns:", 6) == 0 &&
+                      std::memcmp(p + name + 6, p + prefix, length) == 0;
+        while (at < n && std::isspace(p[at])) ++at;
+        if (at >= n || p[at] != '=') return false;
+        ++at;
+        while (at < n && std::isspace(p[at])) ++at;
+        if (at >= n || (p[at] != '"' && p[at] != '\'')) return false;
+        size_t close = ClosingQuote(p, n, at);
+        if (close >= n) return false;
+        if (wanted && Spells(p, at + 1, close, "http://www.w3.org/2000/svg")) return true;
+        at = close + 1;
+    }
+}
+
+// Whether the element that starts at `at` is an SVG drawing: <svg ...>, or
+// <PREFIX:svg ...> whose own attributes bind its prefix to the SVG namespace
+// (as drawings written with a prefix do; the image library reads the element
+// names without their prefix).
+bool SvgRoot(const unsigned char* p, size_t n, size_t at) {
+    if (!StartsWith(p, n, at, "<")) return false;
+    size_t name = ++at;
+    while (at < n && NameByte(p[at])) ++at;
+    if (at >= n || !(std::isspace(p[at]) || p[at] == '>' || p[at] == '/')) return false;
+    if (Spells(p, name, at, "svg")) return true;
+    size_t colon = name;
+    while (colon < at && p[colon] != ':') ++colon;
+    if (colon == name || !Spells(p, colon, at, ":svg")) return false;
+    return BindsSvgNamespace(p, n, at, name, colon);
+}
+
 // Whether a header of `header` bytes and `rows` rows of `rowBytes` each fit
 // in n bytes.
 bool Holds(size_t n, uint64_t header, uint64_t rowBytes, uint64_t rows) {
@@ -159,12 +238,9 @@ bool BeginsSvg(const unsigned char* p, size_t n) {
         } else if (StartsWith(p, n, at, "<?")) {
             at = Past(p, n, at + 2, "?>");
         } else if (StartsWith(p, n, at, "<!DOCTYPE")) {
-            // Its internal subset, in brackets, may hold '>' of its own.
-            size_t close = Past(p, n, at, ">"), open = Past(p, n, at, "[");
-            at = open < close ? Past(p, n, Past(p, n, open, "]"), ">") : close;
+            at = PastDoctype(p, n, at + 9);
         } else {
-            return StartsWith(p, n, at, "<svg") && n > at + 4 &&
-                   (std::isspace(p[at + 4]) || p[at + 4] == '>' || p[at + 4] == '/');
+            return SvgRoot(p, n, at);
         }
     }
 }

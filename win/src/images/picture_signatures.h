@@ -6,11 +6,13 @@
 
 #include <cstddef>
 
-// Whether the bytes begin an SVG drawing: an "<svg" element, after what may
-// come before it in an XML file (a byte order mark, white space, the XML
-// declaration, comments, processing instructions and a DOCTYPE). The image
-// library itself recognises a drawing only when "<?xml" or "<svg" comes
-// first.
+// Whether the bytes begin an SVG drawing: an "<svg" element (or "<PREFIX:svg"
+// whose attributes bind PREFIX to the SVG namespace), after what may come
+// before it in an XML file (a byte order mark, white space, the XML
+// declaration, comments, processing instructions and a DOCTYPE, whose
+// internal subset may hold ']' and '>' in its quoted values and comments).
+// The image library itself recognises a drawing only when "<?xml" or "<svg"
+// comes first.
 bool BeginsSvg(const unsigned char* p, size_t n);
 
 // Whether the bytes have the structure that the coder's format gives its

@@ -1,0 +1,252 @@
+// SVG drawings: recognised whatever XML may come before them, drawn within
+// the memory the pictures' bound allows, and refused with the true cause when
+// the image library cannot or may not draw them.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "guarded_child.h"
+#include "picture_test_files.h"
+#include "vantor/images.h"
+
+namespace {
+
+using namespace picture_test;
+
+const char* const kNotAPicture = "the image library does not recognise it as a picture";
+const char* const kRanOut = "the image library ran out of resources for it";
+
+// What a load gave: the size and colours, or the line it printed.
+struct Loaded {
+    bool ok = false;
+    int w = 0, h = 0;
+    std::vector<unsigned char> rgba;
+    std::string line;
+};
+
+Loaded Load(const std::string& file) {
+    Loaded got;
+    unsigned char* rgba = nullptr;
+    testing::internal::CaptureStderr();
+    got.ok = LoadAlphaColorImage(file.c_str(), rgba, got.w, got.h);
+    got.line = testing::internal::GetCapturedStderr();
+    if (got.ok) got.rgba.assign(rgba, rgba + 4 * size_t(got.w) * got.h);
+    delete[] rgba;
+    return got;
+}
+
+std::string RefusalLine(const std::string& file, const std::string& reason) {
+    return "Vantor Error: cannot load the picture \"" + file + "\": " + reason + "\n";
+}
+
+// ---------------------------------------------------------------- recognition
+
+struct Prolog {
+    const char* name;
+    const char* before;   // what comes before the drawing
+    const char* drawing;  // the drawing, its root element in its own words
+};
+void PrintTo(const Prolog& p, std::ostream* os) { *os << p.name; }
+
+const char* const kSquare =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"6\" height=\"4\">"
+    "<rect width=\"6\" height=\"4\" fill=\"red\"/></svg>\n";
+const char* const kPrefixedSquare =
+    "<svg:svg xmlns:svg=\"http://www.w3.org/2000/svg\" width=\"6\" height=\"4\">"
+    "<svg:rect width=\"6\" height=\"4\" fill=\"red\"/></svg:svg>\n";
+
+class SvgProlog : public ::testing::TestWithParam<Prolog> {};
+
+// Each file, under a name without an extension (the bytes say what it is),
+// loads as the same drawing does with an XML declaration in front, which the
+// image library recognises by itself.
+TEST_P(SvgProlog, DoesNotHideTheDrawing) {
+    const Prolog& p = GetParam();
+    TempDir dir;
+    std::string declared = dir.File("declared.svg"), file = dir.File("drawing");
+    WriteFile(declared, std::string("<?xml version=\"1.0\"?>\n") + kSquare);
+    Loaded want = Load(declared);
+    ASSERT_TRUE(want.ok) << want.line;
+    WriteFile(file, std::string(p.before) + p.drawing);
+    Loaded got = Load(file);
+    ASSERT_TRUE(got.ok) << got.line;
+    EXPECT_EQ(got.w, 6);
+    EXPECT_EQ(got.h, 4);
+    EXPECT_TRUE(got.rgba == want.rgba);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drawings, SvgProlog,
+    ::testing::Values(
+        // A ']' inside the DOCTYPE's internal subset does not end it: in an
+        // entity's value, in a comment, in an attribute's default.
+        Prolog{"bracket_in_an_entity", "<!DOCTYPE svg [ <!ENTITY t \"a]b\"> ]>\n", kSquare},
+        Prolog{"bracket_in_a_comment", "<!DOCTYPE svg [\n  <!-- a ] and a > here -->\n]>\n", kSquare},
+        Prolog{"bracket_in_a_default", "<!DOCTYPE svg [ <!ATTLIST svg class CDATA ']>'> ]>\n", kSquare},
+        Prolog{"bracket_in_a_system_id", "<!DOCTYPE svg SYSTEM \"a]b>c.dtd\" [ <!ENTITY t 'x'> ]>\n", kSquare},
+        // A root element with a prefix bound to the SVG namespace.
+        Prolog{"prefixed_root", "<!-- c -->\n", kPrefixedSquare},
+        Prolog{"prefixed_root_after_a_subset", "<!DOCTYPE svg:svg [ <!ENTITY t \"]\"> ]>\n", kPrefixedSquare}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What only looks like a drawing is still no picture: an element named svg
+// in another namespace, or one whose prefix nothing binds, a DOCTYPE whose
+// subset never ends, words after a comment.
+TEST(SvgRecognition, WhatOnlyLooksLikeADrawingIsNoPicture) {
+    TempDir dir;
+    const char* const texts[] = {
+        "<!-- c -->\n<x:svg xmlns:x=\"http://example.org/not-svg\" width=\"6\" height=\"4\"/>\n",
+        "<!-- c -->\n<x:svg width=\"6\" height=\"4\"/>\n",
+        "<!-- c -->\n<x:svg xmlns:y=\"http://www.w3.org/2000/svg\" width=\"6\" height=\"4\"/>\n",
+        "<!DOCTYPE svg [ <!ENTITY t \"a]b\">\n<svg width=\"6\" height=\"4\"/>\n",
+        "<!-- a note -->\n<p>These are words.</p>\n",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        std::string file = dir.File("drawing");
+        WriteFile(file, text);
+        EXPECT_EQ(Load(file).line, RefusalLine(file, kNotAPicture));
+    }
+}
+
+// ---------------------------------------------------------------- memory
+
+// A circle of a radius and a stroke of hundreds of thousands of pixels, in
+// 161 bytes: the image library's renderer asks for gigabytes to draw it.
+const std::string kHugeCircle =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4000\" height=\"2000\">"
+    "<circle cx=\"2000\" cy=\"1000\" r=\"900000\" stroke=\"red\" stroke-width=\"500000\" fill=\"none\"/></svg>\n";
+
+// One from /proc/self/status, in kB.
+long StatusKb(const std::string& wanted) {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == wanted) {
+            long kb = 0;
+            status >> kb;
+            return kb;
+        }
+        status.ignore(1 << 16, '\n');
+    }
+    return 0;
+}
+
+// In a child: the line of a load of `file`, and " peak N MB" with the most
+// memory the child ever held.
+std::string LoadWithPeak(const std::string& file) {
+    std::string line = Load(file).line;
+    return line + " peak " + std::to_string(StatusKb("VmHWM:") / 1000) + " MB";
+}
+
+bool UnderASanitizer() {
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return true;
+#endif
+#endif
+    return false;
+}
+
+// The drawing is refused at once with the memory line, and the child never
+// holds more than the pictures' bound allows them (256 MiB) and the
+// libraries. (Drawn, it took 5 GB and 10 s; past 2 GB the guard kills it.)
+TEST(SvgMemory, AHugeCircleIsRefusedForWantOfMemoryWithoutTakingIt) {
+    TempDir dir;
+    std::string file = dir.File("circle.svg");
+    WriteFile(file, kHugeCircle);
+    ASSERT_EQ(kHugeCircle.size(), 161u);
+    std::string said = unit_support::ReadInChild([&] { return LoadWithPeak(file); }, {20, 2048});
+    std::string line = RefusalLine(file, kRanOut);
+    ASSERT_EQ(said.substr(0, line.size()), line) << said;
+    long peakMb = std::stol(said.substr(said.rfind("peak ") + 5));
+    // The sanitizer's shadow memory and quarantine count too.
+    if (!UnderASanitizer()) {
+        EXPECT_LT(peakMb, 400) << said;
+    }
+}
+
+// Sets the address-space limit at `roomMb` beyond the child's current size
+// (the soft limit only).
+bool LimitAddressSpaceTo(long roomMb) {
+    rlimit value;
+    if (getrlimit(RLIMIT_AS, &value) != 0) return false;
+    value.rlim_cur = std::min(value.rlim_max, rlim_t(StatusKb("VmSize:") / 1000 + roomMb) * 1000000);
+    return setrlimit(RLIMIT_AS, &value) == 0;
+}
+
+// A circle whose renderer needs some 350 MB, in blocks of up to 220 MB.
+const std::string kLargeCircle =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4000\" height=\"2000\">"
+    "<circle cx=\"2000\" cy=\"1000\" r=\"60000\" stroke=\"red\" stroke-width=\"1\" fill=\"none\"/></svg>\n";
+
+// Under a memory limit of the program's own, a drawing that finds too little
+// room is refused with the memory line, not with the renderer's words for a
+// drawing it cannot make (whose cause, in brackets, was the memory); with
+// room enough, it loads. The rooms run from too little for the picture's
+// pixels, through room for them but not for the drawing, to room for all.
+TEST(SvgMemory, UnderAMemoryLimitADrawingThatFindsTooLittleRoomGetsTheMemoryLine) {
+    if (UnderASanitizer()) GTEST_SKIP() << "AddressSanitizer cannot run under a memory limit";
+    TempDir dir;
+    struct Case {
+        const char* name;
+        const std::string& text;
+        bool loadsWithRoom;
+    } cases[] = {{"huge.svg", kHugeCircle, false}, {"large.svg", kLargeCircle, true}};
+    const long roomsMb[] = {100, 200, 250, 300, 350, 400, 1000, 2000};
+    for (const Case& c : cases) {
+        std::string file = dir.File(c.name);
+        WriteFile(file, c.text);
+        for (long room : roomsMb) {
+            SCOPED_TRACE(std::string(c.name) + " with " + std::to_string(room) + " MB of room");
+            std::string said = unit_support::ReadInChild(
+                [&] {
+                    if (!LimitAddressSpaceTo(room)) return std::string("<no limit>");
+                    Loaded got = Load(file);
+                    return got.ok ? "loaded " + std::to_string(got.w) + " x " + std::to_string(got.h) : got.line;
+                },
+                {60, 2048});
+            if (said != "loaded 4000 x 2000" || !c.loadsWithRoom) {
+                EXPECT_EQ(said, RefusalLine(file, kRanOut));
+            }
+            if (room == 2000) {
+                EXPECT_EQ(said.rfind("loaded", 0) == 0, c.loadsWithRoom) << said;
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------- forbidden references
+
+// An <image> that names a source the image library does not let a drawing name
+// is refused in its words, which give the reference: the file is neither
+// damaged nor unknown.
+TEST(SvgReferences, AForbiddenSourceIsNamedAsTheCause) {
+    TempDir dir;
+    std::string square = dir.File("square.svg");
+    WriteFile(square, kSquare);
+    const std::string references[] = {"ephemeral:" + square, "msl:" + dir.File("script.msl"),
+                                      "http://localhost:9/a.png"};
+    for (const std::string& reference : references) {
+        SCOPED_TRACE(reference);
+        std::string file = dir.File("reference.svg");
+        WriteFile(file, "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                        "width=\"6\" height=\"4\"><image width=\"6\" height=\"4\" xlink:href=\"" +
+                            reference + "\"/></svg>\n");
+        Loaded got = Load(file);
+        EXPECT_FALSE(got.ok);
+        EXPECT_EQ(got.line.rfind("Caught exception: ", 0), 0u) << got.line;
+        EXPECT_NE(got.line.find("ExplicitCoderNotAllowed `" + reference + "'"), std::string::npos) << got.line;
+        EXPECT_EQ(got.line.find('\n'), got.line.size() - 1) << got.line;
+    }
+    EXPECT_EQ(ReadFile(square), kSquare) << "the file an ephemeral: reference names stays";
+}
+
+}  // namespace
