@@ -22,6 +22,7 @@
 
 #include "guarded_child.h"
 #include "picture_test_files.h"
+#include "sanitizer_build.h"
 #include "vantor/images.h"
 
 namespace {
@@ -194,17 +195,6 @@ std::vector<std::string> InChildren(const std::vector<long>& rooms, Children how
         });
     for (std::thread& runner : runners) runner.join();
     return said;
-}
-
-bool UnderASanitizer() {
-#if defined(__SANITIZE_ADDRESS__)
-    return true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    return true;
-#endif
-#endif
-    return false;
 }
 
 class UnderMemoryLimit : public ::testing::TestWithParam<MemoryCase> {

@@ -12,6 +12,7 @@
 
 #include "guarded_child.h"
 #include "picture_test_files.h"
+#include "sanitizer_build.h"
 #include "vantor/images.h"
 
 namespace {
@@ -142,17 +143,6 @@ long StatusKb(const std::string& wanted) {
 std::string LoadWithPeak(const std::string& file) {
     std::string line = Load(file).line;
     return line + " peak " + std::to_string(StatusKb("VmHWM:") / 1000) + " MB";
-}
-
-bool UnderASanitizer() {
-#if defined(__SANITIZE_ADDRESS__)
-    return true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    return true;
-#endif
-#endif
-    return false;
 }
 
 // The drawing is refused at once with the memory line, and the child never
