@@ -122,7 +122,14 @@ def lowest_cpu_share(pid, seconds=3.0, tries=3, enough=0.0):
 
 
 class Program:
-    """A program started under the test's X server; its output is collected as it comes."""
+    """A program started under the test's X server; its output is collected as it comes.
+
+    Each of its two streams is read by a thread of its own, at its own pace: a line may be read after a line the
+    program printed later on the other stream, or after what it drew shows on the screen. A test that looks for lines
+    of one stream after another event waits for them (wait_output, wait_text, wait_count). To check that a test does,
+    run it with VANTOR_E2E_LAG_STDOUT or VANTOR_E2E_LAG_STDERR set to a number of seconds: the test then sees each
+    line of that stream that much later, as if its reader had fallen behind, until the program has ended and all it
+    wrote is read."""
 
     def __init__(self, args, env, cwd, stdin_data):
         self.proc = subprocess.Popen(
@@ -130,6 +137,8 @@ class Program:
             stdin=subprocess.PIPE if stdin_data is not None else subprocess.DEVNULL,
             stdout=subprocess.PIPE, stderr=subprocess.PIPE, start_new_session=True)
         self.out, self.err = [], []
+        self._lag = {"stdout": float(os.environ.get("VANTOR_E2E_LAG_STDOUT") or 0),
+                     "stderr": float(os.environ.get("VANTOR_E2E_LAG_STDERR") or 0)}
         self._lock = threading.Lock()
         self._readers = [threading.Thread(target=self._pump, args=(self.proc.stdout, self.out), daemon=True),
                          threading.Thread(target=self._pump, args=(self.proc.stderr, self.err), daemon=True)]
@@ -141,7 +150,15 @@ class Program:
     def _pump(self, stream, sink):
         for chunk in iter(lambda: stream.readline(), b""):
             with self._lock:
-                sink.append(chunk.decode("utf-8", "replace"))
+                sink.append((time.monotonic(), chunk.decode("utf-8", "replace")))
+
+    def _read(self, stream):
+        """What the test sees of a stream so far (see VANTOR_E2E_LAG_* above)."""
+        seen_before = time.monotonic() - self._lag[stream]
+        all_read = not any(t.is_alive() for t in self._readers)
+        with self._lock:
+            lines = self.out if stream == "stdout" else self.err
+            return "".join(text for read_at, text in lines if all_read or read_at <= seen_before)
 
     def send(self, text):
         """Write to the program's standard input."""
@@ -158,12 +175,10 @@ class Program:
             pass
 
     def stdout(self):
-        with self._lock:
-            return "".join(self.out)
+        return self._read("stdout")
 
     def stderr(self):
-        with self._lock:
-            return "".join(self.err)
+        return self._read("stderr")
 
     def wait_output(self, pattern, timeout=10, stream="stdout"):
         """Waits until the output matches the regular expression; returns the match."""
@@ -183,6 +198,24 @@ class Program:
             time.sleep(0.05)
         raise AssertionError("no %r on %s within %ss; stdout=%r stderr=%r"
                              % (pattern, stream, timeout, self.stdout()[-2000:], self.stderr()[-2000:]))
+
+    def wait_text(self, holds, timeout=10, stream="stdout"):
+        """Waits until holds(text) is true of a stream's text read so far, or the time is up, or the program has
+        ended and all it wrote is read; returns the text then, for the test's own check."""
+        deadline = time.time() + timeout
+        while True:
+            text = self._read(stream)
+            if holds(text) or time.time() >= deadline:
+                return text
+            if self.proc.poll() is not None:
+                self.drain()
+                return self._read(stream)
+            time.sleep(0.02)
+
+    def wait_count(self, text, count, timeout=10, stream="stdout"):
+        """Waits until a stream holds `text` `count` times (see wait_text); returns how many times it holds it then.
+        A test that expects exactly `count` compares the result, so that a line too many still fails."""
+        return self.wait_text(lambda seen: seen.count(text) >= count, timeout, stream).count(text)
 
     def wait_exit(self, timeout=10):
         try:

@@ -101,6 +101,11 @@ struct GuiStopAtThreadEnd {
 void GuiThreadMain() {
     GuiThreadControl& c = Control();
     State().guiRunning = true;
+    // The toolkit's debug and trace messages (a window that "lost focus even
+    // though it didn't have it", say) are meant for its own developers: from
+    // its start on, only the levels meant for the user are printed (errors,
+    // warnings, plain, status and verbose messages).
+    wxLog::SetLogLevel(wxLOG_Info);
     int argc = int(c.argv.size()) - 1;
     int result = wxEntry(argc, c.argv.data());
     bool wasReady;

@@ -103,7 +103,4 @@ def steady_width(x, ox, oy, colour_test, timeout=10):
 
 def wait_stderr_count(prog, text, count, timeout=5):
     """Standard error is read apart from standard output: wait for its lines."""
-    deadline = time.time() + timeout
-    while time.time() < deadline and prog.stderr().count(text) < count:
-        time.sleep(0.02)
-    return prog.stderr().count(text)
+    return prog.wait_count(text, count, timeout, stream="stderr")

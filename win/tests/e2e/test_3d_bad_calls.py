@@ -39,10 +39,10 @@ def test():
         bad = (7, -1, 42)
         for t in bad:
             p.do("badopen %d" % t, "badtabs %d" % t)
-        out, err = p.prog.stdout(), p.prog.stderr()
+        out = p.prog.stdout()
         assert out.count("window null") == 2 * len(bad) and "window made" not in out, out
         for t in bad:
-            assert err.count(TYPE_LINE % t) == 2, err
+            assert wait_stderr_count(p.prog, TYPE_LINE % t, 2) == 2, p.prog.stderr()
         assert x.xdotool("search", "--onlyvisible", "--name", "^bad$") == ""
         p.do("color m 0 255 0")
         x.wait_pixel(*c, GREEN)

@@ -11,12 +11,13 @@ def events(p):
             re.findall(r"event (\d+) x=(-?\d+) y=(-?\d+) button=(\d+) key=(\d+) state=\d+", p.stdout())]
 
 
-def wait_events(p, n, timeout=5):
+def wait_events(p, n, pick=lambda evs: evs, timeout=5):
+    """pick(events) once it holds n of them, or at the time limit: the events are read as they come."""
     import time
     end = time.time() + timeout
-    while time.time() < end and len(events(p)) < n:
+    while time.time() < end and len(pick(events(p))) < n:
         time.sleep(0.05)
-    return events(p)
+    return pick(events(p))
 
 
 def test():
@@ -49,7 +50,7 @@ def test():
         x.click(ox + 123, oy + 45)
         x.click(ox - 10, oy + 100)          # left margin: x = 0
         x.click(ox + 200, oy + 300 + 10)    # bottom margin: y = h
-        evs = [e for e in wait_events(p, 6) if e[0] == 2]
+        evs = wait_events(p, 3, lambda evs: [e for e in evs if e[0] == 2])
         assert [(e[1], e[2], e[3]) for e in evs[:3]] == [(123, 45, 1), (0, 100, 1), (200, 300, 1)], evs
 
         # A letter gives two KeyDown (code, then character); an arrow exactly one.
@@ -58,16 +59,16 @@ def test():
         x.key("Left")
         x.key("Return")
         import time
-        time.sleep(0.5)
-        keys = [(e[0], e[4]) for e in events(p)[before:] if e[0] in (1, 3)]
+        time.sleep(0.5)  # room for an event too many
+        keys = wait_events(p, 8, lambda evs: [(e[0], e[4]) for e in evs[before:] if e[0] in (1, 3)])
         assert keys == [(1, 65), (1, 97), (3, 65), (1, 316), (3, 316), (1, 13), (1, 13), (3, 13)], keys
 
         # A double click: down, up, a NoEvent for the second press, up.
         before = len(events(p))
         x.move(ox + 50, oy + 150)
         x.xdotool("click", "--repeat", "2", "--delay", "80", "1")
-        time.sleep(0.5)
-        seq = [e[0] for e in events(p)[before:] if e[0] != 5]
+        time.sleep(0.5)  # room for an event too many
+        seq = wait_events(p, 4, lambda evs: [e[0] for e in evs[before:] if e[0] != 5])
         assert seq == [2, 4, 0, 4], seq
 
         # The close box ends the program at once.

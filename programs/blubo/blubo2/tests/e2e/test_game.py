@@ -62,10 +62,10 @@ def test():
             shot = x.screenshot()
         shot = x.wait_until(lost, timeout=5, what="black faces")
         prog.wait_output("Please click to terminate Vantor", timeout=10)
-        shot = x.screenshot()
-        assert lost(shot)
-        assert shot.count(ox, oy + 10, 40, 25, (255, 0, 0)) > 5, '"Perdu" written in red on the faces'
-        assert shot.count(ox + 500, oy + 145, 40, 25, BLACK) > 3, "the score shown at the end"
+        # The window may paint the end a little after the line is read.
+        x.wait_until(lambda s: lost(s) and s.count(ox, oy + 10, 40, 25, (255, 0, 0)) > 5
+                     and s.count(ox + 500, oy + 145, 40, 25, BLACK) > 3, timeout=5,
+                     what='"Perdu" written in red on the faces and the score shown at the end')
         assert prog.running(), "the program waits for the click"
         x.click(ox + 300, oy + 300)
         code = prog.wait_exit(timeout=10)

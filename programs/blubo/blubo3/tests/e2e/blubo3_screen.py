@@ -24,7 +24,9 @@ class Blubo3Screen:
     def wait_blobs(self, predicate, what, timeout=5):
         return self.blobs(self.x.wait_until(lambda s: predicate(self.blobs(s)), timeout=timeout, what=what))
 
-    def wait_game_over(self, prog, timeout=60):
+    def wait_game_over(self, prog, shown, what, timeout=60):
+        """Waits for the game's last console lines, then for the screen to show its end (shown(shot)): the window
+        may paint the last picture a little after the lines are read. Returns that screenshot."""
         prog.wait_output("game over mon coco", timeout=timeout)
         prog.wait_output("Please click to terminate Vantor", timeout=5)
-        return self.x.screenshot()
+        return self.x.wait_until(shown, timeout=5, what=what)

@@ -33,8 +33,7 @@ def test():
         x.key("Up")  # clockwise: the second blob goes from below the first to its left
         screen.wait_blobs(lambda b: len(column(b, 2)) == 1 and (column(b, 2)[0], 3) in b, "the pair turned, lying")
 
-        shot = screen.wait_game_over(prog)
-        assert screen.at(shot, 75, 235) == RED, "the game-over picture inside the well"
+        screen.wait_game_over(prog, lambda s: screen.at(s, 75, 235) == RED, "the game-over picture inside the well")
         scores = [int(s) for s in re.findall(r"^(\d+)$", prog.stdout(), re.M)]
         assert scores == sorted(scores), "each new score is printed: %r" % scores
         x.click(screen.ox + 340, screen.oy + 100)

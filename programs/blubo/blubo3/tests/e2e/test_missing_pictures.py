@@ -15,10 +15,9 @@ def test():
         x.wait_until(lambda s: screen.at(s, 293, 11) == STAND_IN and screen.at(s, 293, 301) == STAND_IN
                      and screen.at(s, 379, 260) == STAND_IN, what="stand-ins of the title and the keys")
 
-        shot = screen.wait_game_over(prog)
-        assert screen.at(shot, 71, 231) == STAND_IN and screen.at(shot, 288, 388) == STAND_IN, \
-            "a stand-in of the game-over picture"
-        assert "Titre.bmp" in prog.stderr(), "the image loader reports the missing file"
+        screen.wait_game_over(prog, lambda s: screen.at(s, 71, 231) == STAND_IN and screen.at(s, 288, 388) == STAND_IN,
+                              "a stand-in of the game-over picture")
+        assert prog.wait_count("Titre.bmp", 1, stream="stderr"), "the image loader reports the missing file"
         x.click(screen.ox + 340, screen.oy + 100)
         code = prog.wait_exit(timeout=10)
         assert code == 0, "exit code %r" % code

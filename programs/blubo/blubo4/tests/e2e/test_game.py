@@ -51,8 +51,9 @@ def test():
             time.sleep(0.3)
             shot = x.screenshot()
         prog.wait_output("Please click to terminate Vantor", timeout=10)
-        shot = x.screenshot()
-        assert shot.count(ox + 64, oy + 190, 80, 20, BLACK) > 20, '"GAME OVER" on the yellow well'
+        # The window may paint the end a little after the line is read.
+        x.wait_until(lambda s: s.count(ox + 64, oy + 190, 80, 20, BLACK) > 20, timeout=5,
+                     what='"GAME OVER" on the yellow well')
         assert prog.running(), "the program waits for the click"
         x.click(ox + 300, oy + 100)
         code = prog.wait_exit(timeout=10)

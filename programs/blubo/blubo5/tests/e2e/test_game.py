@@ -44,8 +44,8 @@ def test():
             x.key(*["space"] * 8, delay_ms=10)
         prog.wait_output(r"game over\nvotre score est \d+\n", timeout=5)
         prog.wait_output("Please click to terminate Vantor", timeout=10)
-        shot = x.screenshot()
-        assert any(r == 0 for _, r in blobs(shot)), "a blob rests in the top row"
+        # The window may paint the last pair a little after the line is read.
+        x.wait_until(lambda s: any(r == 0 for _, r in blobs(s)), timeout=5, what="a blob resting in the top row")
         score = int(re.search(r"votre score est (\d+)", prog.stdout()).group(1))
         assert score == 0 or score >= 4, "one point per removed blob, four at least at a time"
         assert prog.running(), "the program waits for the click"

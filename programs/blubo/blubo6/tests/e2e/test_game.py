@@ -44,9 +44,9 @@ def test():
         score = int(m.group(1))
         assert m.group(2) == ("Vous avez gagne" if score >= 100 else "Vous avez perdu"), m.group(0)
         prog.wait_output("Please click to terminate Vantor", timeout=10)
-        shot = x.screenshot()
+        # The window may paint the last pair a little after the line is read.
         if score < 100:
-            assert (2, 1) in blobs(shot), "the cell below the entry is taken"
+            x.wait_until(lambda s: (2, 1) in blobs(s), timeout=5, what="the cell below the entry taken")
         assert prog.running(), "the program waits for the click"
         x.click(ox + 150, oy + 300)
         code = prog.wait_exit(timeout=10)

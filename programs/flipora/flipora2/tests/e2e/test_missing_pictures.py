@@ -23,9 +23,9 @@ def test():
                             timeout=15, what="a move and the computer's answer")
         board = read_board(shot, origin)
         assert board[2][4] == "X" and count(board, "O") == 3, board
-        errors = prog.stderr()
         for name in ("intro.gif", "damier2.gif", "noir2.bmp", "blanc2.bmp"):
-            assert errors.count(name) == 1, "%s reported %d times: %r" % (name, errors.count(name), errors)
+            reported = prog.wait_count(name, 1, stream="stderr")
+            assert reported == 1, "%s reported %d times: %r" % (name, reported, prog.stderr())
         assert prog.running()
 
 

@@ -53,7 +53,7 @@ def test():
                 x.wait_until(lambda s: read_board(s, origin) == mine, timeout=10, what="the person's move")
                 board = mine
         prog.wait_output("Tape ton Prenom\nnombre de joueurs\n$", timeout=10)
-        assert ink(x.screenshot(), origin, 578, 450, 80, 18, BLACK) > 20, "no \"C'est fini\""
+        x.wait_until(lambda s: ink(s, origin, 578, 450, 80, 18, BLACK) > 20, timeout=5, what="\"C'est fini\"")
         prog.send("2\n")
         prog.wait_output("Please click to terminate Vantor", timeout=10)
         x.click(origin[0] + 300, origin[1] + 300)

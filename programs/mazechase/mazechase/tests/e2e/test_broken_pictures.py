@@ -56,7 +56,7 @@ def test():
                      what="door drawn as its plain stand-in")
         # The other pictures are the real ones: a corridor cell's corner is black.
         assert shot.pixel(fx + 24 + 1, fy + 24 + 1) == (0, 0, 0)
-        assert "mur.bmp" in prog.stderr(), prog.stderr()
+        assert prog.wait_count("mur.bmp", 1, stream="stderr"), prog.stderr()
 
         x.focus(field)
         x.key("Escape")

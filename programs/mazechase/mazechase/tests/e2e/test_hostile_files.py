@@ -96,7 +96,8 @@ def test():
         with open(dump) as f:
             lines = f.read().split("\n")
         assert len(lines) == 17 and all(len(line.split()) == 21 for line in lines[:-1]), lines
-        said = [line for line in prog.stderr().splitlines() if "plan1.txt" in line]
+        err = prog.wait_text(lambda err: "plan1.txt" in err, stream="stderr")
+        said = [line for line in err.splitlines() if "plan1.txt" in line]
         assert len(said) == 1 and re.match(r"Impossible d'ecrire plan1\.txt : \w", said[0]), prog.stderr()
         assert os.path.isdir(os.path.join(work, "plan1.txt"))
 

@@ -61,7 +61,7 @@ def test():
         if SHOTS:
             moved.save_png(os.path.join(SHOTS, "game.png"))
         prog.wait_output(r"Gobbix: Hello world!\n")
-        assert prog.stdout().count("Fantome: Hello world!") >= 4
+        assert prog.wait_count("Fantome: Hello world!", 4) >= 4, prog.stdout()[-500:]
 
         # Escape aborts the game; the menu offers GO again.
         x.focus(field)

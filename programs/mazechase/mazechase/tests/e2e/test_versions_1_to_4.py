@@ -52,8 +52,9 @@ def test():
             x.key("Escape")
             x.wait_until(lambda s: s.count(*run_box, RED) == 0 and s.count(mx + 10, my + 413, 30, 14, BLACK) > 0,
                          timeout=120, what="GO! back in the menu")
-            out = prog.stdout()
-            assert "Aborting ...... done\n" in out or out.count("GAME OVER") > 0, out[-300:]
+            ended = lambda out: "Aborting ...... done\n" in out or out.count("GAME OVER") > 0
+            out = prog.wait_text(ended)
+            assert ended(out), out[-300:]
             assert prog.running()
 
         click(x, mx + 250, my + 17 * 24 + 12)

@@ -19,8 +19,8 @@ def test():
             x.key("space", wid=wid)
             time.sleep(0.15)
         ox, oy = origin
-        shot = x.screenshot()
-        assert shot.count(ox + 130, oy + 225, 80, 16, RED) > 30, "no GAME OVER"
+        # The window may paint the end a little after the line is read.
+        shot = x.wait_until(lambda s: s.count(ox + 130, oy + 225, 80, 16, RED) > 30, timeout=5, what="GAME OVER")
         settled = {p for p, c in play_cells(shot, origin).items() if c == BLUE}
         assert any(cy == 1 for _, cy in settled) and any(cy == 28 for _, cy in settled), settled
         assert all(8 <= cx <= 10 for cx, _ in settled), settled

@@ -44,8 +44,8 @@ def test():
             settled = steady_cells(x, origin)
 
         prog.wait_output(OVER)
-        shot = x.screenshot()
-        assert shot.count(ox + 5, oy + 10, 240, 16, RED) > 30, "no GAME OVER"
+        # The window may paint the end a little after the line is read.
+        x.wait_until(lambda s: s.count(ox + 5, oy + 10, 240, 16, RED) > 30, timeout=5, what="GAME OVER")
         assert pieces >= 4, pieces
         # The pile is at the left: its cells lie mostly in the left half.
         left = sum(1 for _, c in settled if c < 5)

@@ -70,9 +70,10 @@ def draw_then_pause_then_menu_then_quit(x):
         # A word and a number off the menu are asked again; then the file is chosen.
         prog.send("abc\n99\n18\n")
         shot = x.wait_pixel(ox + 200, oy + 200, RED, timeout=20)
-        out = prog.stdout()
+        listed = "Instructions du programme:\nfcc x rouge x\nav x 100 x\n"
+        out = prog.wait_text(lambda out: out.count("?: ") >= 3 and listed in out)
         assert out.count("?: ") == 3, out
-        assert "Instructions du programme:\nfcc x rouge x\nav x 100 x\n" in out, out
+        assert listed in out, out
         assert shot.count(ox + 100, oy + 10, 250, 14, RED) == 0, "the choice clears the window"
         assert shot.pixel(ox + 150, oy + 250) == RED, "the line up from (150, 300)"
         assert shot.pixel(ox + 150, oy + 310) == WHITE

@@ -142,7 +142,7 @@ def project_square_with_stand_in_then_end_of_input(x):
     work = make_workdir({}, picture=False, project_files=True)
     try:
         prog, win, ox, oy = start(x, work)
-        assert "tortue.png" in prog.stderr(), prog.stderr()
+        assert prog.wait_count("tortue.png", 1, stream="stderr"), prog.stderr()
         prog.send("1\n")  # carre: a red square of side 200 around the middle
         prog.wait_output(r"FIN DE DESSIN\nChoisissez votre fichier:\n(.*\n){13}", timeout=30)
         out = prog.stdout()
