@@ -182,20 +182,9 @@ class Program:
 
     def wait_output(self, pattern, timeout=10, stream="stdout"):
         """Waits until the output matches the regular expression; returns the match."""
-        deadline = time.time() + timeout
-        while time.time() < deadline:
-            text = self.stdout() if stream == "stdout" else self.stderr()
-            m = re.search(pattern, text)
-            if m:
-                return m
-            if self.proc.poll() is not None:
-                self.drain()
-                text = self.stdout() if stream == "stdout" else self.stderr()
-                m = re.search(pattern, text)
-                if m:
-                    return m
-                break
-            time.sleep(0.05)
+        m = re.search(pattern, self.wait_text(lambda seen: re.search(pattern, seen), timeout, stream))
+        if m:
+            return m
         raise AssertionError("no %r on %s within %ss; stdout=%r stderr=%r"
                              % (pattern, stream, timeout, self.stdout()[-2000:], self.stderr()[-2000:]))
 

@@ -22,9 +22,6 @@ Descriptor::~Descriptor() {
     if (fd >= 0) close(fd);
 }
 
-namespace {
-
-// Writes all the bytes to an open file; the error number of a failed write.
 int WriteAll(int fd, const char* p, size_t left) {
     while (left > 0) {
         ssize_t n = write(fd, p, left);
@@ -35,6 +32,8 @@ int WriteAll(int fd, const char* p, size_t left) {
     }
     return 0;
 }
+
+namespace {
 
 // Closes a file just written: a full disk may show only at the close, which
 // then fails the save.
@@ -99,17 +98,6 @@ void WriteThroughProcessFiles(const NameEnd& end, const char* file, const char* 
     fcntl(out.fd, F_SETFL, fcntl(out.fd, F_GETFL) & ~O_NONBLOCK);
     if (S_ISREG(info.st_mode)) return WriteOver(out, file, bytes, length);
     WriteAndClose(out, file, bytes, length);
-}
-
-// A path's folder and its last part ("." for a name without a folder).
-struct Place {
-    std::string folder, name;
-};
-
-Place PlaceOf(const std::string& path) {
-    size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) return {".", path};
-    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
 }
 
 // Letters no earlier name is likely to share: from the system's random

@@ -1,5 +1,5 @@
 // Reading and writing the bytes of picture files, for the picture calls: the
-// image library only ever sees bytes in memory, never a file name.
+// image library sees bytes in memory, never a name the program gave.
 #pragma once
 #include <sys/types.h>
 
@@ -21,6 +21,10 @@ struct Descriptor {
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor();
 };
+
+// Writes all the bytes to an open file; 0, or the error number of the write
+// that failed.
+int WriteAll(int fd, const char* p, size_t left);
 
 // Writes the bytes as the file's whole content; throws FileFailure.
 //

@@ -71,6 +71,10 @@ const MagickCore::MagickInfo* Coder(const std::string& format, bool* unloaded) {
     return coder;
 }
 
+bool CoderModuleIs(const MagickCore::MagickInfo* coder, const char* module) {
+    return coder && coder->magick_module && std::string(coder->magick_module) == module;
+}
+
 bool FileFormat(const MagickCore::MagickInfo* coder) {
     return coder && coder->format_type == MagickCore::UndefinedFormatType;
 }

@@ -17,6 +17,10 @@ std::string ExtensionOf(const std::string& file);
 // and for one whose coder it could not load (when `unloaded` is then set).
 const MagickCore::MagickInfo* Coder(const std::string& format, bool* unloaded = nullptr);
 
+// Whether the coder is the one of the image library's module of that name
+// ("TGA", "WEBP", ...), which reads and writes all of that module's formats.
+bool CoderModuleIs(const MagickCore::MagickInfo* coder, const char* module);
+
 // The room the libraries of a coder take when the image library loads it,
 // with a good margin: a few MiB for the largest.
 const size_t kRoomToLoadCoder = size_t(16) << 20;

@@ -147,6 +147,12 @@ int FollowText(NameEnd& end, const Descriptor& at) {
 
 }  // namespace
 
+Place PlaceOf(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return {".", path};
+    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
 int OpenFolderOnPath(const std::string& path, Descriptor& folder) {
     int links = 0;
     if (int error = OpenStart(path, folder)) return error;
@@ -186,12 +192,10 @@ int FollowName(int folder, const std::string& name, NameEnd& end) {
 }
 
 int FollowPath(const std::string& path, NameEnd& end) {
-    size_t slash = path.find_last_of('/');
-    std::string folders = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    Place place = PlaceOf(path);
     Descriptor folder(-1);
-    if (int error = OpenFolderOnPath(folders, folder)) return error;
-    return FollowName(folder.fd, name.empty() ? "." : name, end);
+    if (int error = OpenFolderOnPath(place.folder, folder)) return error;
+    return FollowName(folder.fd, place.name.empty() ? "." : place.name, end);
 }
 
 int OpenEnd(const NameEnd& end, int flags) {

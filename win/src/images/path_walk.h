@@ -26,6 +26,13 @@
 
 #include "images/file_saving.h"
 
+// A path's folder and its last part ("." for a name without a folder; the
+// last part is empty for a path that ends in '/').
+struct Place {
+    std::string folder, name;
+};
+Place PlaceOf(const std::string& path);
+
 // Opens the folder `path` names (relative to the current folder unless it
 // starts with '/'), following the links on the way under the rule. 0 with
 // `folder` open as a place (O_PATH), or the error number: EACCES for a link

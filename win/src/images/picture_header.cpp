@@ -124,7 +124,7 @@ void MendSunRasterLength(unsigned char* p, size_t n) {
     if (w > (1u << 24) || h > (1u << 24) || bits > 32) return;
     uint64_t rows = (w * bits + 15) / 16 * 2 * h;
     if (length >= rows || 32 + map > n || rows > n - 32 - map) return;
-    for (int i = 0; i < 4; ++i) p[16 + i] = (unsigned char)(rows >> (8 * (3 - i)));
+    PutBe32(p + 16, uint32_t(rows));
 }
 
 }  // namespace
@@ -140,9 +140,6 @@ size_t DeclaredLength(unsigned char* p, size_t n) {
     // A length short of the pixels' end (0, say) is no length at all: the
     // image library, which holds a BMP whose stated length is not its own
     // for a damaged one, is told the file's.
-    if (length < 0 || uint64_t(length) < end) {
-        uint32_t whole = uint32_t(std::min<size_t>(n, UINT32_MAX));
-        for (int i = 0; i < 4; ++i) p[2 + i] = (unsigned char)(whole >> (8 * i));
-    }
+    if (length < 0 || uint64_t(length) < end) PutLe32(p + 2, uint32_t(std::min<size_t>(n, UINT32_MAX)));
     return n;
 }

@@ -222,6 +222,18 @@ void MakeOpaqueIfWithoutAlpha(const Magick::Image& image, const char* map, unsig
     for (unsigned char* p = pixels + (alpha - map); count > 0; --count, p += channels) *p = 255;
 }
 
+// A size the file's header declares past the bound is refused before the
+// image library decodes anything, with the size as the file states it.
+void RefuseDeclaredOversize(const Header& hd) {
+    if (hd.w >= 0 && hd.h >= 0 && Oversized(hd.w, hd.h)) throw Refusal(hd.TooLargeLine());
+}
+
+// The size the image library found, after its ping and after its read.
+void RequireSizeWithinBound(long cols, long rows) {
+    if (cols <= 0 || rows <= 0) throw Refusal("the picture has no pixels");
+    if (Oversized(cols, rows)) throw Refusal(TooLarge(cols, rows));
+}
+
 }  // namespace
 
 Bytes ReadInterleaved(const char* file, const char* map, size_t channels, int& w, int& h) {
@@ -231,9 +243,9 @@ Bytes ReadInterleaved(const char* file, const char* map, size_t channels, int& w
     FitThreadsToMemoryLimits();
     Magick::Blob bytes = ReadFileBytes(file);
     Header hd = ReadHeader(bytes);
-    if (hd.w >= 0 && hd.h >= 0 && Oversized(hd.w, hd.h)) throw Refusal(hd.TooLargeLine());
+    RefuseDeclaredOversize(hd);
     std::string format = FormatToRead(bytes, file, hd);
-    if (hd.w >= 0 && hd.h >= 0 && Oversized(hd.w, hd.h)) throw Refusal(hd.TooLargeLine());
+    RefuseDeclaredOversize(hd);
 
     CallTemporaryFolder temporaries;  // from here on the image library is asked
     std::unique_ptr<BytesInFile> inFile;
@@ -242,13 +254,11 @@ Bytes ReadInterleaved(const char* file, const char* map, size_t channels, int& w
     Magick::Image image;
     ReadChecked(image, bytes, source, format, hd, true);
     long cols = static_cast<long>(image.columns()), rows = static_cast<long>(image.rows());
-    if (cols <= 0 || rows <= 0) throw Refusal("the picture has no pixels");
-    if (Oversized(cols, rows)) throw Refusal(TooLarge(cols, rows));
+    RequireSizeWithinBound(cols, rows);
     ReadChecked(image, bytes, source, format, hd, false, cols, rows);
     cols = static_cast<long>(image.columns());
     rows = static_cast<long>(image.rows());
-    if (cols <= 0 || rows <= 0) throw Refusal("the picture has no pixels");
-    if (Oversized(cols, rows)) throw Refusal(TooLarge(cols, rows));
+    RequireSizeWithinBound(cols, rows);
 
     BringToSrgb(image, cols, rows);
 

@@ -1,6 +1,7 @@
 #include "images/picture_signatures.h"
 
 #include "images/byte_order.h"
+#include "images/image_library.h"
 
 #include <cctype>
 #include <cstdint>
@@ -251,8 +252,7 @@ bool HasSignatureOf(const MagickCore::MagickInfo* coder, const unsigned char* p,
     if (!coder || !coder->name) return false;
     // The image library's SIXEL reader gives every pixel black, whatever the
     // colours the file defines: a picture so read would be a wrong one.
-    const std::string module = coder->magick_module ? coder->magick_module : "";
-    if (module == "SIXEL") return false;
+    if (CoderModuleIs(coder, "SIXEL")) return false;
     if (coder->magick && coder->magick(p, n) != MagickCore::MagickFalse) return true;
     if (!HeaderOf(coder->name, p, n, declared)) return false;
     if (size) *size = declared;

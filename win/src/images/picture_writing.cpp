@@ -38,8 +38,7 @@ std::string FormatToWrite(const std::string& file, bool alpha) {
     // calls a function the image library lacks (the dynamic linker stops the
     // process), and the HTML coder frees memory it does not own when it is
     // asked to encode into memory.
-    const std::string module = coder->magick_module ? coder->magick_module : "";
-    if (module == "MAT" || module == "HTML")
+    if (CoderModuleIs(coder, "MAT") || CoderModuleIs(coder, "HTML"))
         throw std::runtime_error("the image library cannot write `" + ext + "' files without ending the program (" +
                                  file + ")");
     // Colours in a .bmp get the 54-byte header every reader knows; alpha
@@ -54,7 +53,7 @@ std::string FormatToWrite(const std::string& file, bool alpha) {
 const int kMostIconSide = 256;
 
 void RequireIconSize(const char* file, const MagickCore::MagickInfo* coder, int w, int h) {
-    if (!coder || !coder->magick_module || std::string(coder->magick_module) != "ICON") return;
+    if (!CoderModuleIs(coder, "ICON")) return;
     if (w <= kMostIconSide && h <= kMostIconSide) return;
     throw std::runtime_error("image size too large for an icon or a cursor: `" + std::string(file) + "' would be " +
                              std::to_string(w) + " x " + std::to_string(h) + " pixels (at most " +
@@ -103,8 +102,7 @@ const size_t kMostEncoderBytesPerPixel = 32;
 // a limit the alpha of noise failed so with 330 MiB still free.
 bool EncoderRanShort(const MagickCore::MagickInfo* coder, const Magick::Exception& e) {
     if (OutOfResources(e)) return true;
-    bool webp = coder && coder->magick_module && std::string(coder->magick_module) == "WEBP";
-    return webp && std::string(e.what()).find("unknown exception") != std::string::npos;
+    return CoderModuleIs(coder, "WEBP") && std::string(e.what()).find("unknown exception") != std::string::npos;
 }
 
 // The WEBP coder ends the whole process when it cannot have the buffer in
@@ -113,7 +111,7 @@ bool EncoderRanShort(const MagickCore::MagickInfo* coder, const Magick::Exceptio
 // for that buffer, and the little the coder takes before it, could not
 // succeed: it is refused before the coder starts.
 void RequireRoomToStart(const char* file, const MagickCore::MagickInfo* coder, long w, long h) {
-    if (!coder || !coder->magick_module || std::string(coder->magick_module) != "WEBP") return;
+    if (!CoderModuleIs(coder, "WEBP")) return;
     if (!RoomForCoderBuffer(size_t(w) * size_t(h) * 4 + (size_t(4) << 20)))
         throw RanOutFor(file, "memory allocation failed");
 }

@@ -3,7 +3,6 @@
 #include "images/file_saving.h"
 
 #include <fcntl.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -24,15 +23,7 @@ BytesInFile::BytesInFile(const CallTemporaryFolder& folder, const std::string& f
     std::string path = folder.path() + "/picture";
     Descriptor out(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (out.fd < 0) CannotWrite(path, errno);
-    const char* p = static_cast<const char*>(bytes.data());
-    size_t left = bytes.length();
-    while (left > 0) {
-        ssize_t n = write(out.fd, p, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) CannotWrite(path, errno);
-        p += n;
-        left -= size_t(n);
-    }
+    if (int error = WriteAll(out.fd, static_cast<const char*>(bytes.data()), bytes.length())) CannotWrite(path, error);
     // The format is named, so that the image library takes nothing in the
     // path for one.
     source_ = format + ":" + path;

@@ -26,7 +26,7 @@ void ReversePixelsOfEachRow(unsigned char* pixels, size_t channels, long w, long
 
 bool StoresFromNamedCorner(const std::string& format) {
     const MagickCore::MagickInfo* coder = format.empty() ? nullptr : Coder(format);
-    return coder && coder->magick_module && std::string(coder->magick_module) == "TGA";
+    return CoderModuleIs(coder, "TGA");
 }
 
 void PutTopLeftFirst(const Magick::Image& image, unsigned char* pixels, size_t channels, long w, long h) {
