@@ -64,13 +64,18 @@ void RequireIconSize(const char* file, const MagickCore::MagickInfo* coder, int 
 // when `bottomRowFirst`, with its rows in the opposite order and marked as
 // stored so. The image library's own constructor for this ends the process on
 // an assertion when it cannot have the memory for the pixels; built step by
-// step, that is an exception.
+// step, that is an exception. The pixels are cleared (opaque black) before the
+// bytes come in: a map without alpha leaves each pixel's opacity as the new
+// store held it, and coders read it all the same (the PNG8 coder, reading it,
+// gave up on a picture of noise where fresh memory held a pattern).
 Magick::Image ImageOfBytes(const char* map, const unsigned char* pixels, int w, int h, bool bottomRowFirst) {
     MagickCore::Image* core = MagickCore::AcquireImage(nullptr);
     if (!core) throw std::bad_alloc();
     Magick::Image image(core);  // owns it from here on
     core->matte = map[3] == 'A' ? MagickCore::MagickTrue : MagickCore::MagickFalse;
-    if (!MagickCore::SetImageExtent(core, size_t(w), size_t(h))) Magick::throwException(&core->exception);
+    if (!MagickCore::SetImageExtent(core, size_t(w), size_t(h)) ||
+        !MagickCore::ResetImagePixels(core, &core->exception))
+        Magick::throwException(&core->exception);
     if (!bottomRowFirst) {
         if (!MagickCore::ImportImagePixels(core, 0, 0, size_t(w), size_t(h), map, MagickCore::CharPixel, pixels))
             Magick::throwException(&core->exception);

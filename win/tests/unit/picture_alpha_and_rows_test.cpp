@@ -1,6 +1,7 @@
 // A loaded picture is whole and the right way up: an opaque picture's alpha
 // bytes are 255 whatever memory held before, and a TGA's rows and pixels come
-// in the order its header's corner says, on load and on save.
+// in the order its header's corner says, on load and on save. A saved picture
+// does not depend on what fresh memory held either.
 #include <gtest/gtest.h>
 #include <malloc.h>
 
@@ -124,6 +125,91 @@ INSTANTIATE_TEST_SUITE_P(
                       OpaqueCase{"hdr", "a.hdr", nullptr, 255}, OpaqueCase{"png_without_alpha", "a.png", nullptr, 255},
                       OpaqueCase{"tga_32_half_transparent", "a.tga", Tga32, 128}),
     [](const ::testing::TestParamInfo<OpaqueCase>& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- saves of noise
+
+// 100 by 100 pixels of colours drawn at random: far more than a palette's 256.
+std::vector<Color> Noise() {
+    std::vector<Color> noise(100 * 100);
+    unsigned state = 12345;
+    for (Color& c : noise) {
+        state = state * 1103515245u + 12345u;
+        c.r = (unsigned char)(state >> 24);
+        c.g = (unsigned char)(state >> 16);
+        c.b = (unsigned char)(state >> 8);
+    }
+    return noise;
+}
+
+// What a saved file of noise holds, as "100x100; alpha: 255; colours as
+// saved": its size, the distinct alpha bytes and, where the format keeps
+// every colour, whether they are the noise's. A raw BGRA file is read as its
+// format stores it (blue, green, red, alpha), as it has no size to load by.
+std::string SavedNoise(const std::string& file, const std::vector<Color>& noise, bool lossless) {
+    std::vector<unsigned char> rgba;
+    if (file.size() > 5 && file.compare(file.size() - 5, 5, ".bgra") == 0) {
+        std::string raw = ReadFile(file);
+        if (raw.size() != 4 * noise.size()) return std::to_string(raw.size()) + " bytes";
+        for (size_t i = 0; i < raw.size(); i += 4)
+            for (size_t channel : {2, 1, 0, 3}) rgba.push_back(static_cast<unsigned char>(raw[i + channel]));
+    } else {
+        unsigned char* loaded = nullptr;
+        int w = 0, h = 0;
+        if (!LoadAlphaColorImage(file.c_str(), loaded, w, h)) return "load failed";
+        rgba.assign(loaded, loaded + 4 * size_t(w) * h);
+        delete[] loaded;
+        if (size_t(w) * h != noise.size()) return std::to_string(w) + "x" + std::to_string(h);
+    }
+    std::set<int> alpha;
+    bool same = true;
+    for (size_t i = 0; i < noise.size(); ++i) {
+        alpha.insert(rgba[4 * i + 3]);
+        same = same && rgba[4 * i] == noise[i].r && rgba[4 * i + 1] == noise[i].g && rgba[4 * i + 2] == noise[i].b;
+    }
+    std::ostringstream said;
+    said << "100x100; alpha:";
+    for (int v : alpha) said << " " << v;
+    if (lossless) said << (same ? "; colours as saved" : "; colours changed");
+    return said.str();
+}
+
+struct NoiseCase {
+    const char* name;
+    const char* file;
+    bool lossless;  // the format keeps every colour
+};
+void PrintTo(const NoiseCase& c, std::ostream* os) { *os << c.name; }
+
+class NoiseSaves : public ::testing::TestWithParam<NoiseCase> {};
+
+// Saved where new memory holds a pattern, a picture without alpha is saved
+// all the same, opaque, with its colours: a picture's opacity is not left as
+// the new pixel store held it. Under AddressSanitizer the sanitizer fills new
+// memory with a pattern of its own.
+TEST_P(NoiseSaves, AreTheSameWhateverFreshMemoryHeld) {
+    const NoiseCase& c = GetParam();
+    const std::vector<Color> noise = Noise();
+    TempDir dir;
+    std::string file = dir.File(c.file);
+    std::string want = std::string("saved; 100x100; alpha: 255") + (c.lossless ? "; colours as saved" : "");
+    for (int pattern : {0x55, 0xaa}) {
+        SCOPED_TRACE(pattern);
+        std::string said = unit_support::ReadInChild([&] {
+            mallopt(M_PERTURB, pattern);
+            testing::internal::CaptureStderr();
+            bool saved = SaveColorImage(file.c_str(), noise.data(), 100, 100);
+            std::string err = testing::internal::GetCapturedStderr();
+            if (!saved) return "failed: " + err.substr(0, err.find('\n'));
+            return "saved; " + SavedNoise(file, noise, c.lossless);
+        });
+        EXPECT_EQ(said, want);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, NoiseSaves,
+                         ::testing::Values(NoiseCase{"png8", "n.png8", false}, NoiseCase{"png32", "n.png32", true},
+                                           NoiseCase{"raw_bgra", "n.bgra", true}),
+                         [](const ::testing::TestParamInfo<NoiseCase>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- TGA rows
 
