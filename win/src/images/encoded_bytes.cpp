@@ -10,7 +10,7 @@
 #include <new>
 
 EncodedBytes::EncodedBytes(const char* file) : file_(file) {
-    int fd = memfd_create("vantor-picture", MFD_CLOEXEC);
+    int fd = AboveStandard(memfd_create("vantor-picture", MFD_CLOEXEC));
     if (fd < 0) throw FileFailure("open", file_, errno);
     stream_ = fdopen(fd, "w+b");
     if (!stream_) {

@@ -18,6 +18,15 @@
 FileFailure::FileFailure(const char* what, const std::string& file, int error)
     : std::runtime_error(std::string("unable to ") + what + " image `" + file + "': " + std::strerror(error)) {}
 
+int AboveStandard(int fd) {
+    if (fd < 0 || fd > STDERR_FILENO) return fd;
+    int moved = fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    int error = errno;
+    close(fd);
+    errno = error;
+    return moved;
+}
+
 Descriptor::~Descriptor() {
     if (fd >= 0) close(fd);
 }
@@ -145,7 +154,8 @@ struct TemporaryFile {
     TemporaryFile(int folderFd, const std::string& target) : folder(folderFd) {
         for (int attempt = 0; attempt < 100 && !created; ++attempt) {
             name = StartOf(target, 64) + ".tmp" + RandomLetters(8);
-            out.fd = openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            out.fd = AboveStandard(
+                openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
             created = out.fd >= 0;
             error = created ? 0 : errno;
             if (!created && error != EEXIST) return;

@@ -13,10 +13,20 @@ struct FileFailure : std::runtime_error {
     FileFailure(const char* what, const std::string& file, int error);
 };
 
-// Closes a file descriptor when it goes out of scope.
+// The picture calls' own descriptors never take 0, 1 or 2. A program may have
+// closed its standard input, output or error, and a name that leads to one of
+// them (/dev/stdout, /proc/self/fd/1) must then find it closed, as any
+// descriptor that is not open, not a file the call opened, which would take
+// the picture. Given a descriptor just opened, gives one of 3 or above for the
+// same file, closed at exec, and closes the first; -1 stays -1, and a failure
+// gives -1 with errno set.
+int AboveStandard(int fd);
+
+// Closes a file descriptor when it goes out of scope. The one it is given is
+// moved above the standard ones (AboveStandard).
 struct Descriptor {
     int fd;
-    explicit Descriptor(int d) : fd(d) {}
+    explicit Descriptor(int d) : fd(AboveStandard(d)) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor();

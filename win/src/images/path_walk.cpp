@@ -37,7 +37,7 @@ std::deque<std::string> NamesOf(const std::string& path) {
 // Makes `folder` the folder a path starts from: the root for a path that
 // starts with '/', else the current folder.
 int OpenStart(const std::string& path, Descriptor& folder) {
-    int fd = open(!path.empty() && path[0] == '/' ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    int fd = AboveStandard(open(!path.empty() && path[0] == '/' ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (fd < 0) return errno;
     std::swap(folder.fd, fd);
     if (fd >= 0) close(fd);
@@ -47,7 +47,7 @@ int OpenStart(const std::string& path, Descriptor& folder) {
 // Opens what stands at `name` in the folder as it is: a link is opened as
 // the link, not followed.
 int Look(int folder, const std::string& name, Descriptor& at, struct stat& info) {
-    at.fd = openat(folder, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    at.fd = AboveStandard(openat(folder, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     if (at.fd < 0 || fstat(at.fd, &info) != 0) return errno;
     return 0;
 }
@@ -161,7 +161,7 @@ int OpenFolderOnPath(const std::string& path, Descriptor& folder) {
 }
 
 int FollowName(int folder, const std::string& name, NameEnd& end) {
-    end.folder.fd = fcntl(folder, F_DUPFD_CLOEXEC, 0);
+    end.folder.fd = fcntl(folder, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
     if (end.folder.fd < 0) return errno;
     end.name = name;
     end.links = 0;

@@ -1,11 +1,12 @@
 // A save to a name that leads to one of the process's descriptors (/dev/stdout,
 // /dev/fd/1, /proc/self/fd/1, or a link to one of them) writes the picture to
-// what the descriptor is open on, a pipe or a file, and replaces no link.
+// what the descriptor is open on, a pipe or a file, and replaces no link. A
+// standard descriptor the program closed is not open for the call either.
 //
 // The machine's own /dev is never touched: a name under /dev is saved to in a
 // child with a mount namespace of its own, whose /dev is a folder of the test's
-// with just the links "stdout" and "fd". A save that replaced the link would
-// replace that folder's.
+// with just the links "stdin", "stdout", "stderr" and "fd". A save that
+// replaced a link would replace that folder's.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -52,7 +53,9 @@ void PrintTo(const DescriptorCase& c, std::ostream* os) { *os << c.name; }
 // The test's /dev, with the links every Linux system has there.
 std::string MakeDev(const std::string& dir) {
     std::string dev = dir + "dev";
-    if (mkdir(dev.c_str(), 0755) != 0 || symlink("/proc/self/fd/1", (dev + "/stdout").c_str()) != 0 ||
+    if (mkdir(dev.c_str(), 0755) != 0 || symlink("/proc/self/fd/0", (dev + "/stdin").c_str()) != 0 ||
+        symlink("/proc/self/fd/1", (dev + "/stdout").c_str()) != 0 ||
+        symlink("/proc/self/fd/2", (dev + "/stderr").c_str()) != 0 ||
         symlink("/proc/self/fd", (dev + "/fd").c_str()) != 0)
         return "";
     return dev;
@@ -198,6 +201,80 @@ INSTANTIATE_TEST_SUITE_P(
         DescriptorCase{"others_link_in_a_sticky_folder", "STICKY", "/proc/self/fd/1", Output::Pipe,
                        "failed: Caught exception: unable to open image `FILE': Permission denied; "
                        "the pipe got nothing; the link stays"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- closed standard descriptors
+
+struct ClosedCase {
+    const char* name;
+    int closed;        // the standard descriptor the program closed
+    const char* file;  // the name saved to, or loaded from
+    bool load;
+};
+void PrintTo(const ClosedCase& c, std::ostream* os) { *os << c.name; }
+
+class ClosedStandardDescriptors : public ::testing::TestWithParam<ClosedCase> {};
+
+// A standard descriptor the program closed ("prog >&-") is a descriptor that
+// is not open: a save or a load by a name that leads to it fails as for any
+// such descriptor, and nothing the call opens takes its number, so it is still
+// closed afterwards. With standard error closed, the failure's line has
+// nowhere to go; else standard error is a file of the test's.
+TEST_P(ClosedStandardDescriptors, AreNotOpenForTheCall) {
+    const ClosedCase& c = GetParam();
+    const bool underDev = std::string(c.file).rfind("/dev/", 0) == 0;
+    if (underDev && getuid() != 0) GTEST_SKIP() << "only root can give /dev a folder of its own";
+    TempDir dir;
+    std::string dev = underDev ? MakeDev(dir.File("")) : "";
+    ASSERT_TRUE(!underDev || !dev.empty());
+    const std::string errors = dir.File("errors.txt");
+
+    unit_support::ChildGuard guard;
+    guard.seconds = 30;
+    std::string outcome = unit_support::ReadInChild(
+        [&] {
+            if (underDev && !OwnDev(dev)) return std::string("no /dev of the test's own");
+            int err = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            if (err < 0 || dup2(err, 2) != 2) return std::string("no standard error of the test's");
+            close(err);
+            close(c.closed);
+            bool done = false;
+            if (c.load) {
+                Color* rgb = nullptr;
+                int w = 0, h = 0;
+                done = LoadColorImage(c.file, rgb, w, h);
+                delete[] rgb;
+            } else {
+                done = SaveColorImage(c.file, kPicture.data(), kW, kH);
+            }
+            std::string said = done ? "done" : "failed";
+            if (c.closed != 2) {
+                std::string line = ReadFile(errors);
+                said += ": " + line.substr(0, line.find('\n'));
+            }
+            said += fcntl(c.closed, F_GETFD) < 0 && errno == EBADF ? "; it stays closed" : "; something took it";
+            return said;
+        },
+        guard);
+    std::string expected = "failed";
+    if (c.closed != 2) expected += std::string(": Caught exception: unable to open image `") + c.file +
+                                   "': No such file or directory";
+    EXPECT_EQ(outcome, expected + "; it stays closed");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ClosedStandardDescriptors,
+    ::testing::Values(ClosedCase{"save_to_proc_self_fd_0", 0, "/proc/self/fd/0", false},
+                      ClosedCase{"save_to_dev_fd_0", 0, "/dev/fd/0", false},
+                      ClosedCase{"save_to_dev_stdin", 0, "/dev/stdin", false},
+                      ClosedCase{"save_to_proc_self_fd_1", 1, "/proc/self/fd/1", false},
+                      ClosedCase{"save_to_dev_fd_1", 1, "/dev/fd/1", false},
+                      ClosedCase{"save_to_dev_stdout", 1, "/dev/stdout", false},
+                      ClosedCase{"save_to_proc_self_fd_2", 2, "/proc/self/fd/2", false},
+                      ClosedCase{"save_to_dev_fd_2", 2, "/dev/fd/2", false},
+                      ClosedCase{"save_to_dev_stderr", 2, "/dev/stderr", false},
+                      ClosedCase{"load_from_proc_self_fd_0", 0, "/proc/self/fd/0", true},
+                      ClosedCase{"load_from_dev_stdin", 0, "/dev/stdin", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
