@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,15 @@ bool OwnDev(const std::string& dev) {
     struct stat mine, there;
     return stat(dev.c_str(), &mine) == 0 && stat("/dev", &there) == 0 && mine.st_dev == there.st_dev &&
            mine.st_ino == there.st_ino;
+}
+
+// What `piece` returns, read in a guarded child that has the test's folder
+// `dev` as its /dev when `dev` is not empty.
+std::string InChildWithDev(const std::string& dev, const std::function<std::string()>& piece) {
+    unit_support::ChildGuard guard;
+    guard.seconds = 30;
+    return unit_support::ReadInChild(
+        [&] { return !dev.empty() && !OwnDev(dev) ? std::string("no /dev of the test's own") : piece(); }, guard);
 }
 
 // The link's text, or what stands there instead.
@@ -139,34 +149,29 @@ TEST_P(DescriptorSaves, ThePictureGoesWhereTheDescriptorIsOpenAndNoLinkIsReplace
     const std::string picture = ReadFile(reference);
     const std::string output = dir.File("output.txt");
 
-    unit_support::ChildGuard guard;
-    guard.seconds = 30;
-    std::string outcome = unit_support::ReadInChild(
-        [&] {
-            if (usesDev && !OwnDev(dev)) return std::string("no /dev of the test's own");
-            int pipeEnds[2] = {-1, -1};
-            int out = -1;
-            if (c.output == Output::Pipe) {
-                if (pipe2(pipeEnds, O_NONBLOCK | O_CLOEXEC) != 0) return std::string("no pipe");
-                out = pipeEnds[1];
-            } else {
-                out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-            }
-            if (out < 0 || dup2(out, 1) != 1) return std::string("no output");
-            // Written as a program's lines are, before the picture; a pipe drops them again.
-            if (write(1, kEarlierText.data(), kEarlierText.size()) < 0) return std::string("no earlier text");
-            if (c.output == Output::Pipe) Drain(pipeEnds[0]);
+    std::string outcome = InChildWithDev(dev, [&] {
+        int pipeEnds[2] = {-1, -1};
+        int out = -1;
+        if (c.output == Output::Pipe) {
+            if (pipe2(pipeEnds, O_NONBLOCK | O_CLOEXEC) != 0) return std::string("no pipe");
+            out = pipeEnds[1];
+        } else {
+            out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        }
+        if (out < 0 || dup2(out, 1) != 1) return std::string("no output");
+        // Written as a program's lines are, before the picture; a pipe drops them again.
+        if (write(1, kEarlierText.data(), kEarlierText.size()) < 0) return std::string("no earlier text");
+        if (c.output == Output::Pipe) Drain(pipeEnds[0]);
 
-            testing::internal::CaptureStderr();
-            bool ok = SaveColorImage(file.c_str(), kPicture.data(), kW, kH);
-            std::string err = testing::internal::GetCapturedStderr();
-            std::string said = ok ? "saved" : "failed: " + err.substr(0, err.find('\n'));
-            if (c.output == Output::Pipe) said += "; the pipe got " + WhatCameOut(Drain(pipeEnds[0]), picture);
-            else said += "; the file holds " + WhatCameOut(ReadFile(output), picture);
-            if (!link.empty()) said += LinkAt(link) == linkText ? "; the link stays" : "; the link is gone";
-            return said;
-        },
-        guard);
+        testing::internal::CaptureStderr();
+        bool ok = SaveColorImage(file.c_str(), kPicture.data(), kW, kH);
+        std::string err = testing::internal::GetCapturedStderr();
+        std::string said = ok ? "saved" : "failed: " + err.substr(0, err.find('\n'));
+        if (c.output == Output::Pipe) said += "; the pipe got " + WhatCameOut(Drain(pipeEnds[0]), picture);
+        else said += "; the file holds " + WhatCameOut(ReadFile(output), picture);
+        if (!link.empty()) said += LinkAt(link) == linkText ? "; the link stays" : "; the link is gone";
+        return said;
+    });
     std::string expected = c.outcome;
     for (size_t at; (at = expected.find("FILE")) != std::string::npos;) expected.replace(at, 4, file);
     EXPECT_EQ(outcome, expected);
@@ -229,33 +234,28 @@ TEST_P(ClosedStandardDescriptors, AreNotOpenForTheCall) {
     ASSERT_TRUE(!underDev || !dev.empty());
     const std::string errors = dir.File("errors.txt");
 
-    unit_support::ChildGuard guard;
-    guard.seconds = 30;
-    std::string outcome = unit_support::ReadInChild(
-        [&] {
-            if (underDev && !OwnDev(dev)) return std::string("no /dev of the test's own");
-            int err = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-            if (err < 0 || dup2(err, 2) != 2) return std::string("no standard error of the test's");
-            close(err);
-            close(c.closed);
-            bool done = false;
-            if (c.load) {
-                Color* rgb = nullptr;
-                int w = 0, h = 0;
-                done = LoadColorImage(c.file, rgb, w, h);
-                delete[] rgb;
-            } else {
-                done = SaveColorImage(c.file, kPicture.data(), kW, kH);
-            }
-            std::string said = done ? "done" : "failed";
-            if (c.closed != 2) {
-                std::string line = ReadFile(errors);
-                said += ": " + line.substr(0, line.find('\n'));
-            }
-            said += fcntl(c.closed, F_GETFD) < 0 && errno == EBADF ? "; it stays closed" : "; something took it";
-            return said;
-        },
-        guard);
+    std::string outcome = InChildWithDev(dev, [&] {
+        int err = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (err < 0 || dup2(err, 2) != 2) return std::string("no standard error of the test's");
+        close(err);
+        close(c.closed);
+        bool done = false;
+        if (c.load) {
+            Color* rgb = nullptr;
+            int w = 0, h = 0;
+            done = LoadColorImage(c.file, rgb, w, h);
+            delete[] rgb;
+        } else {
+            done = SaveColorImage(c.file, kPicture.data(), kW, kH);
+        }
+        std::string said = done ? "done" : "failed";
+        if (c.closed != 2) {
+            std::string line = ReadFile(errors);
+            said += ": " + line.substr(0, line.find('\n'));
+        }
+        said += fcntl(c.closed, F_GETFD) < 0 && errno == EBADF ? "; it stays closed" : "; something took it";
+        return said;
+    });
     std::string expected = "failed";
     if (c.closed != 2) expected += std::string(": Caught exception: unable to open image `") + c.file +
                                    "': No such file or directory";
