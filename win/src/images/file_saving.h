@@ -15,11 +15,11 @@ struct FileFailure : std::runtime_error {
 
 // The picture calls' own descriptors never take 0, 1 or 2. A program may have
 // closed its standard input, output or error, and a name that leads to one of
-// them (/dev/stdout, /proc/self/fd/1) must then find it closed, as any
-// descriptor that is not open, not a file the call opened, which would take
-// the picture. Given a descriptor just opened, gives one of 3 or above for the
-// same file, closed at exec, and closes the first; -1 stays -1, and a failure
-// gives -1 with errno set.
+// them (/dev/stdout, /proc/self/fd/1) must then find nothing there, as for any
+// descriptor that is not open: a file of the call's own on that number would
+// take the picture instead. Given a descriptor just opened, gives one of 3 or
+// above for the same file, closed at exec, and closes the first; -1 stays -1,
+// and a failure gives -1 with errno set.
 int AboveStandard(int fd);
 
 // Closes a file descriptor when it goes out of scope. The one it is given is

@@ -66,8 +66,9 @@ void RequireIconSize(const char* file, const MagickCore::MagickInfo* coder, int 
 // an assertion when it cannot have the memory for the pixels; built step by
 // step, that is an exception. The pixels are cleared (opaque black) before the
 // bytes come in: a map without alpha leaves each pixel's opacity as the new
-// store held it, and coders read it all the same (the PNG8 coder, reading it,
-// gave up on a picture of noise where fresh memory held a pattern).
+// store held it, and coders read it all the same (where fresh memory held a
+// pattern, the PNG8 coder gave up on a picture of noise, and PNG32 and raw
+// BGRA files came out part transparent).
 Magick::Image ImageOfBytes(const char* map, const unsigned char* pixels, int w, int h, bool bottomRowFirst) {
     MagickCore::Image* core = MagickCore::AcquireImage(nullptr);
     if (!core) throw std::bad_alloc();
