@@ -2,9 +2,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "core/report.h"
+#include "core/standard_hold.h"
 #include "core/state.h"
 #include "core/stored_enum.h"
 #include "core/toolkit.h"
@@ -86,7 +88,11 @@ Window OpenTabbedWindow(int w, int h, const char* title, int pageCount, const Wi
     }
     // Before the library starts: a refused window leaves nothing behind.
     if (!CheckPageCount(pageCount) || !CheckTypes(pageCount, types)) return nullptr;
+    // The toolkit opens most of the files it keeps for the whole run as it
+    // starts and shows its first window.
+    std::unique_ptr<StandardDescriptorHold> hold;
     if (!st.initialized) {
+        hold.reset(new StandardDescriptorHold);
         StartVantor();
         st.initialized = true;
     }
