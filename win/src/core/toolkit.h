@@ -35,7 +35,7 @@ void OpenFrame(Window w);
 void ShowFramePage(Window w, int page);
 // Hides and destroys the frame of w; its pages stop reading w's record.
 void CloseFrame(Window w);
-// Brings the frame of w to the front with the keyboard on its active page.
+// Brings the frame of w to the front with the keyboard on the page it shows.
 void GiveKeyboard(Window w);
 
 // -- pages ----------------------------------------------------------------------

@@ -41,8 +41,9 @@ Panel3D::~Panel3D() {
 }
 
 void Panel3D::FirstRender() {
+    // The keyboard stays where the frame put it, on the page it shows: this
+    // page may be behind another tab.
     first_ = false;
-    SetFocus();
     Render();
 }
 

@@ -43,6 +43,11 @@ void WindowFrame::SelectPage(int page) {
     if (notebook_ && page >= 0 && page < int(pages_.size())) notebook_->SetSelection(page);
 }
 
+wxWindow* WindowFrame::ShownPage() const {
+    wxWindow* shown = notebook_ ? notebook_->GetCurrentPage() : nullptr;
+    return shown ? shown : pages_[0];
+}
+
 void WindowFrame::FirstRenderPanels() {
     for (size_t i = 0; i < pages_.size(); ++i)
         if (window_->pages[i].type != Window2D) FirstRenderPanel3D(pages_[i]);
@@ -53,7 +58,9 @@ void WindowFrame::TakeKeyboard() {
     // Without a window manager nobody moves the X keyboard focus: ask for it
     // directly (with a desktop's manager this is what it would do anyway).
     FocusTopLevel(GetHandle());
-    pages_[window_->activePage]->SetFocus();
+    // The shown page, not the active one: a page behind another tab has no
+    // window of its own yet, and the toolkit drops the keys sent to it.
+    ShownPage()->SetFocus();
 }
 
 void WindowFrame::CloseByLibrary() {

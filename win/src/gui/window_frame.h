@@ -15,11 +15,13 @@ public:
     void CloseByLibrary();
     void SelectPage(int page);
     void FirstRenderPanels();
-    // Brings the frame to the front with the keyboard on its active page.
+    // Brings the frame to the front with the keyboard on the page it shows.
     void TakeKeyboard();
 
 private:
     void OnCloseBox(wxCloseEvent& ev);
+    // The page in view: the notebook's selected page, or the only one.
+    wxWindow* ShownPage() const;
 
     Window window_;
     wxNotebook* notebook_ = nullptr;

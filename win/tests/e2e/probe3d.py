@@ -53,6 +53,18 @@ class Probe:
                 for line in text.splitlines() if line.startswith("event ")]
 
 
+def wait_events(p, pred, what, timeout=5):
+    """Collects the probe's queued events until pred(all collected so far) holds."""
+    deadline = time.time() + timeout
+    seen = []
+    while time.time() < deadline:
+        seen += p.events()
+        if pred(seen):
+            return seen
+        time.sleep(0.1)
+    raise AssertionError("%s: %r" % (what, seen))
+
+
 def span(shot, ox, oy, colour_test, row=None, column=None):
     """(first, last) page pixel along the middle row (or a given row or column)
     whose colour passes colour_test; None when no pixel does."""

@@ -4,21 +4,10 @@ page keeps its input and its camera to itself."""
 import time
 
 from vantor_e2e import XSession, main_guard
-from probe3d import PAGE, Probe, is_red, span, steady_width, wait_shot, width
+from probe3d import PAGE, Probe, is_red, span, steady_width, wait_events, wait_shot, width
 
 MID = PAGE // 2
 FRONT = "camera 0 0 10 0 0 -1"  # the eye on the z axis looking at the origin
-
-
-def wait_events(p, pred, what, timeout=5):
-    deadline = time.time() + timeout
-    seen = []
-    while time.time() < deadline:
-        seen += p.events()
-        if pred(seen):
-            return seen
-        time.sleep(0.1)
-    raise AssertionError("%s: %r" % (what, seen))
 
 
 def test():

@@ -3,7 +3,8 @@
 // the screen in between. Each command answers "ok <command>" when done.
 //
 //   open NAME auto|manual X Y   a 300x300 window, current from now on
-//   use NAME                    makes it current
+//   tabbed NAME KIND KIND X Y   a window of two 300x300 pages, each manual, auto or 2d, page 0 current
+//   use NAME [PAGE]             makes it current, with page PAGE (0 when not given) active
 //   cube M R G B                M := a cube of half-edge 1 at the origin, coloured
 //   flat M                      M := two triangles side by side (triangle rainbow, values 0 and 1)
 //   copy M N                    N := M (shares the mesh)
@@ -128,9 +129,19 @@ bool Run(const std::string& line) {
         in >> name >> type >> x >> y;
         windows[name] = OpenWindow(300, 300, name.c_str(), type == "manual" ? Window3DManual : Window3D, x, y);
         SetActiveWindow(windows[name], 0);
-    } else if (cmd == "use") {
-        in >> name;
+    } else if (cmd == "tabbed") {
+        std::string kinds[2];
+        int x, y;
+        in >> name >> kinds[0] >> kinds[1] >> x >> y;
+        WindowType types[2];
+        for (int i = 0; i < 2; ++i)
+            types[i] = kinds[i] == "manual" ? Window3DManual : kinds[i] == "auto" ? Window3D : Window2D;
+        windows[name] = OpenTabbedWindow(300, 300, name.c_str(), 2, types, nullptr, x, y);
         SetActiveWindow(windows[name], 0);
+    } else if (cmd == "use") {
+        int page = 0;
+        in >> name >> page;
+        SetActiveWindow(windows[name], page);
     } else if (cmd == "cube") {
         int r, g, b;
         in >> name >> r >> g >> b;
