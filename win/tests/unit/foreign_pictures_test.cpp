@@ -33,27 +33,22 @@ struct Loaded {
     std::string line;
 };
 
-Loaded LoadColours(const std::string& file) {
+// Loads with LoadColorImage, or with LoadAlphaColorImage when `withAlpha`.
+Loaded LoadColours(const std::string& file, bool withAlpha = false) {
     Loaded got;
     Color* rgb = nullptr;
-    testing::internal::CaptureStderr();
-    got.ok = LoadColorImage(file.c_str(), rgb, got.w, got.h);
-    got.line = testing::internal::GetCapturedStderr();
-    if (got.ok) got.colours.assign(rgb, rgb + size_t(got.w) * got.h);
-    delete[] rgb;
-    return got;
-}
-
-Loaded LoadWithAlpha(const std::string& file) {
-    Loaded got;
     unsigned char* rgba = nullptr;
     testing::internal::CaptureStderr();
-    got.ok = LoadAlphaColorImage(file.c_str(), rgba, got.w, got.h);
+    got.ok = withAlpha ? LoadAlphaColorImage(file.c_str(), rgba, got.w, got.h)
+                       : LoadColorImage(file.c_str(), rgb, got.w, got.h);
     got.line = testing::internal::GetCapturedStderr();
-    for (size_t i = 0; got.ok && i < size_t(got.w) * got.h; ++i) {
+    size_t count = got.ok ? size_t(got.w) * got.h : 0;
+    if (rgb) got.colours.assign(rgb, rgb + count);
+    for (size_t i = 0; rgba && i < count; ++i) {
         got.colours.emplace_back(rgba[4 * i], rgba[4 * i + 1], rgba[4 * i + 2]);
         got.alpha.push_back(rgba[4 * i + 3]);
     }
+    delete[] rgb;
     delete[] rgba;
     return got;
 }
@@ -332,7 +327,7 @@ std::string SavedAndLoaded(const std::string& file, const std::vector<Color>& co
         rgba ? SaveAlphaColorImage(file.c_str(), rgba, w, h) : SaveColorImage(file.c_str(), colours.data(), w, h);
     testing::internal::GetCapturedStderr();
     if (!saved) return "not saved";
-    Loaded got = rgba ? LoadWithAlpha(file) : LoadColours(file);
+    Loaded got = LoadColours(file, rgba != nullptr);
     std::remove(file.c_str());
     if (!got.ok) return "refused: " + got.line.substr(0, got.line.find('\n'));
     return rgba ? HowAlphaCameBack(rgba, size_t(w) * h, got) : HowItCameBack(colours, got);
