@@ -49,10 +49,16 @@
 //   library weighs the colours, not as LoadGreyImage does); .fits and .fts,
 //   which keep the red of each pixel only ((200, 100, 50) gives a grey of
 //   200, pure green black).
-// - .palm keeps at most 256 colours: a picture of more comes back in the
-//   nearest colours of the Palm's palette, one of 16 colours or fewer in greys
-//   (of two colours, in black and white), and one of a single colour all
-//   white.
+// - .palm: a picture of 256 colours or fewer comes back in the nearest
+//   colours of the Palm's palette, one of 16 colours or fewer in greys (of two
+//   colours, in black and white), and one of a single colour all white; one
+//   of more colours comes back within 8 levels of each colour. It keeps no
+//   alpha: every pixel comes back opaque.
+// - .gif, .gif87, .png8 and .xpm keep at most 256 colours: a picture of more
+//   comes back in 256 or fewer, near those saved. .gif, .png8 and .xpm keep a
+//   pixel either fully transparent (alpha below 128) or opaque, and give a
+//   transparent pixel another colour; .gif87 keeps no alpha.
+// - .aai gives an alpha of 254 back as 255: the format stores 254 for opaque.
 // - They come back near the colours saved, but not equal (their compression
 //   loses a little): .jpg, .jpeg, .jpe, .jps, .pjpeg, .jng, .webp (a save
 //   cannot ask for lossless WebP), .avif, .heic, .dds, .dxt1 and .dxt5 (in
@@ -84,9 +90,10 @@
 // whichever corner its header says its pixels are stored from.
 // What a save keeps: a format without transparency (.ppm and .jpg, say)
 // drops the alpha of SaveAlphaColorImage without a line, and the file holds
-// every pixel's colour, opaque; a .gif keeps a pixel either fully transparent
-// or opaque. A .tga stores its rows from the bottom left, the format's default
-// corner, which its header names.
+// every pixel's colour, opaque; so do .png24, .png48, .gif87 and .palm. A
+// .gif, .png8 or .xpm keeps a pixel either fully transparent or opaque. A
+// .tga stores its rows from the bottom left, the format's default corner,
+// which its header names.
 //
 // Size bound: a picture has at most 16000 pixels on a side and 8388608 (8 Mi,
 // 4096 x 2048 say) in all. A bigger one is refused before it is read or

@@ -47,6 +47,23 @@ std::string FormatToWrite(const std::string& file, bool alpha) {
     return ext;
 }
 
+// Formats whose writer here keeps no alpha, or stores it so that it does not
+// load back: a picture with alpha is made opaque before it is written, each
+// pixel keeping its colour, as every format without transparency keeps it.
+// Left to themselves, the PNG24 and PNG48 writers make the colour of one
+// transparent pixel a transparency key (so that opaque pixels of that colour
+// load transparent, and the transparent pixel itself opaque); the GIF87
+// writer makes every pixel of alpha below 128 black; and the Palm writer
+// marks a transparent colour in pictures of more than 256 colours that its
+// reader then refuses as damaged (its reader gives no alpha back in any case).
+const char* const kWrittenOpaque[] = {"PNG24", "PNG48", "GIF87", "PALM"};
+
+bool WrittenOpaque(const std::string& format) {
+    for (const char* opaque : kWrittenOpaque)
+        if (format == opaque) return true;
+    return false;
+}
+
 // An icon's or a cursor's directory gives each side in one byte (0 meaning
 // 256): a larger picture cannot be written in it, and the coder would say so
 // without naming the file or the limit.
@@ -165,6 +182,7 @@ void WriteInterleaved(const char* file, const char* map, const unsigned char* pi
         // A file that names the corner of its first stored pixel gets the
         // bottom left, its format's default, which every reader knows.
         Magick::Image image = ImageOfBytes(map, pixels, w, h, StoresFromNamedCorner(format));
+        if (alpha && WrittenOpaque(format)) image.matte(false);
         try {
             RequireRoomToStart(file, coder, w, h);
             if (streamed) written = EncodeInto(image, format, encoded.stream());

@@ -5,6 +5,7 @@
 // line that gives the true cause.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -28,17 +29,27 @@ struct Loaded {
     bool ok = false;
     int w = 0, h = 0;
     std::vector<Color> colours;
+    std::vector<unsigned char> alpha;  // when loaded with it
     std::string line;
 };
 
-Loaded LoadColours(const std::string& file) {
+// Loads with LoadColorImage, or with LoadAlphaColorImage when `withAlpha`.
+Loaded LoadColours(const std::string& file, bool withAlpha = false) {
     Loaded got;
     Color* rgb = nullptr;
+    unsigned char* rgba = nullptr;
     testing::internal::CaptureStderr();
-    got.ok = LoadColorImage(file.c_str(), rgb, got.w, got.h);
+    got.ok = withAlpha ? LoadAlphaColorImage(file.c_str(), rgba, got.w, got.h)
+                       : LoadColorImage(file.c_str(), rgb, got.w, got.h);
     got.line = testing::internal::GetCapturedStderr();
-    if (got.ok) got.colours.assign(rgb, rgb + size_t(got.w) * got.h);
+    size_t count = got.ok ? size_t(got.w) * got.h : 0;
+    if (rgb) got.colours.assign(rgb, rgb + count);
+    for (size_t i = 0; rgba && i < count; ++i) {
+        got.colours.emplace_back(rgba[4 * i], rgba[4 * i + 1], rgba[4 * i + 2]);
+        got.alpha.push_back(rgba[4 * i + 3]);
+    }
     delete[] rgb;
+    delete[] rgba;
     return got;
 }
 
@@ -97,11 +108,21 @@ INSTANTIATE_TEST_SUITE_P(
 // What a save writes and a load gives back, in every format the image library
 // lists as writable, as the manual (vantor/images.h) says it: the saved
 // picture whole, a picture changed in a way the manual names, or a line that
-// says why there is none. A format in no row comes back equal.
+// says why there is none. Each format is saved three times: four bands of
+// colour, a picture of partly transparent pixels, and one of more colours
+// than a palette holds. A format in no row comes back equal, its alpha kept
+// or every pixel opaque in its colour (as a format without transparency keeps
+// it). A column may give several outcomes, split by " | ".
 struct ComesBack {
     const char* formats;
     const char* as;     // "WxH" and how its colours came back, or "refused: " and words of the line
+    // The partly transparent picture and the one of many colours, as `as`;
+    // null in a row that refuses: refused alike.
+    const char* alpha = nullptr;
+    const char* many = nullptr;
 };
+const char* const kAlphaKeptOrOpaque = "7x1 equal, alpha kept | 7x1 equal, opaque";
+const char* const kManyKeptOrOpaque = "30x20 equal, alpha kept | 30x20 equal, opaque";
 const ComesBack kComesBack[] = {
     // Raw samples with no size, and fax data with no header: nothing in the
     // bytes says that they are a picture, nor of what size.
@@ -118,19 +139,33 @@ const ComesBack kComesBack[] = {
     // PCL: read through a program of its own, not installed.
     {"PCL", "refused: no decode delegate"},
     // A bit a pixel: every colour becomes black or white.
-    {"ART BIE JBG JBIG CAL CALS OTB PBM RGF WBMP XBM", "15x4 black and white"},
+    {"ART BIE JBG JBIG CAL CALS OTB PBM RGF WBMP XBM", "15x4 black and white", "7x1 black and white, opaque",
+     "30x20 black and white, opaque"},
     // The same, in rows of a multiple of 16 pixels.
-    {"PDB", "16x4 black and white"},
+    {"PDB", "16x4 black and white", "16x1 black and white, opaque", "32x20 black and white, opaque"},
     // Greys; for FITS, the red of each pixel.
-    {"PGM PGX VICAR", "15x4 greys"},
-    {"FITS FTS", "15x4 reds as greys"},
-    // Of few colours: in greys (in Palm's 256 colours, a picture of more than 16).
-    {"PALM", "15x4 greys"},
+    {"PGM PGX VICAR", "15x4 greys", "7x1 greys, opaque", "30x20 greys, opaque"},
+    {"FITS FTS", "15x4 reds as greys", "7x1 reds as greys, opaque", "30x20 reds as greys, opaque"},
+    // Of few colours: in greys (in Palm's 256 colours, a picture of more than
+    // 16; near its colours, one of more than 256), opaque.
+    {"PALM", "15x4 greys", "7x1 greys, opaque", "30x20 near, opaque"},
+    // Of 256 colours at most, a pixel either transparent or opaque, and a
+    // transparent pixel of another colour; GIF87 holds no transparency.
+    {"GIF PNG8 XPM", "15x4 equal", "7x1 equal where visible, alpha 0 or 255",
+     "30x20 256 colours or fewer, alpha 0 or 255"},
+    {"GIF87", "15x4 equal", "7x1 equal, opaque", "30x20 256 colours or fewer, opaque"},
+    // An alpha of 254 is the format's opaque.
+    {"AAI", "15x4 equal", "7x1 equal, alpha 254 as 255", "30x20 equal, alpha kept"},
     // Lossy: near the colours saved, or equal where the compression lost nothing.
-    {"JPG JPEG JPE JPS PJPEG JNG WEBP AVIF HEIC DDS DXT1 DXT5 HDR CIN", "15x4 near"},
+    {"JPG JPEG JPE JPS PJPEG JNG WEBP AVIF HEIC HDR CIN", "15x4 near",
+     "7x1 near, alpha kept | 7x1 near, opaque | 7x1 near where visible, alpha kept",
+     "30x20 near, alpha kept | 30x20 near, opaque"},
+    // The same, in blocks of 4 x 4 pixels of 4 colours each.
+    {"DDS DXT1 DXT5", "15x4 near", "7x1 near, alpha kept | 7x1 near, opaque",
+     "30x20 256 colours or fewer, alpha kept | 30x20 256 colours or fewer, opaque"},
     // Of a size their format fixes: a television frame, a Photo CD's smallest picture.
-    {"HRZ", "256x240 other colours"},
-    {"PCD PCDS", "192x128 other colours"},
+    {"HRZ", "256x240 other colours", "256x240 other colours, opaque", "256x240 other colours, opaque"},
+    {"PCD PCDS", "192x128 other colours", "192x128 other colours, opaque", "192x128 other colours, opaque"},
 };
 
 // The row of kComesBack for the format, or null.
@@ -153,6 +188,34 @@ std::vector<Color> Bands(int w, int h) {
     return pixels;
 }
 
+// Partly transparent pixels, 7 x 1: two of one colour, transparent and
+// opaque (a writer that makes a transparent pixel's colour its transparency
+// key turns the opaque one transparent), alpha on either side of half, and
+// an alpha of 254.
+const unsigned char kPartlyTransparent[] = {10, 20, 30, 0,   10, 20, 30, 255,  200, 100, 50, 0, 90, 80, 70, 127,
+                                            90, 80, 71, 128, 1,  2,  3,  255, 5,   6,   7,  254};
+const int kPartlyTransparentWidth = 7;
+
+// Pixels of as many colours as there are, each its own, in smooth steps
+// (which lossy formats keep near): 30 x 20 are more than any palette of 256
+// holds. Red, green, blue and alpha interleaved; the first column is
+// transparent, the second half so.
+std::vector<unsigned char> ManyColours(int w, int h) {
+    std::vector<unsigned char> rgba;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            rgba.insert(rgba.end(), {static_cast<unsigned char>(8 * x + 4), static_cast<unsigned char>(12 * y + 6),
+                                     static_cast<unsigned char>(255 - 4 * x - 5 * y),
+                                     static_cast<unsigned char>(x == 0 ? 0 : x == 1 ? 128 : 255)});
+    return rgba;
+}
+
+size_t ColoursIn(const std::vector<Color>& pixels) {
+    std::set<int> colours;
+    for (const Color& c : pixels) colours.insert(c.r << 16 | c.g << 8 | c.b);
+    return colours.size();
+}
+
 // The size loaded and how its colours compare with those saved.
 std::string HowItCameBack(const std::vector<Color>& saved, const Loaded& got) {
     std::string size = std::to_string(got.w) + "x" + std::to_string(got.h) + " ";
@@ -168,11 +231,72 @@ std::string HowItCameBack(const std::vector<Color>& saved, const Loaded& got) {
     if (blackAndWhite) return size + "black and white";
     if (greys) return size + "greys";
     if (got.colours.size() != saved.size()) return size + "other colours";
+    if (ColoursIn(saved) > 256 && ColoursIn(got.colours) <= 256) return size + "256 colours or fewer";
     long difference = 0;
     for (size_t i = 0; i < saved.size(); ++i)
         difference += std::abs(saved[i].r - got.colours[i].r) + std::abs(saved[i].g - got.colours[i].g) +
                       std::abs(saved[i].b - got.colours[i].b);
     return size + (difference <= long(saved.size()) * 3 * 24 ? "near" : "other colours");
+}
+
+std::vector<Color> ColoursOf(const unsigned char* rgba, size_t count) {
+    std::vector<Color> colours;
+    for (size_t i = 0; i < count; ++i) colours.emplace_back(rgba[4 * i], rgba[4 * i + 1], rgba[4 * i + 2]);
+    return colours;
+}
+
+// How a partly transparent picture came back: its colours, or those of the
+// pixels still visible where that alone tells another tale, and its alpha.
+std::string HowAlphaCameBack(const unsigned char* rgba, size_t count, const Loaded& got) {
+    std::vector<Color> saved = ColoursOf(rgba, count), visible = got.colours;
+    std::string how = HowItCameBack(saved, got);
+    // A picture of another size keeps no pixel's alpha but may be opaque.
+    if (got.alpha.size() != count)
+        return how + (std::count(got.alpha.begin(), got.alpha.end(), 255) == long(got.alpha.size()) ? ", opaque"
+                                                                                                    : ", other alpha");
+    for (size_t i = 0; i < count; ++i)
+        if (got.alpha[i] == 0) visible[i] = saved[i];
+    if (visible != got.colours) {
+        Loaded seen = got;
+        seen.colours = visible;
+        std::string shown = HowItCameBack(saved, seen);
+        if (shown != how) how = shown + " where visible";
+    }
+    bool kept = true, opaque = true, allOrNothing = true, opaque254 = true;
+    for (size_t i = 0; i < count; ++i) {
+        int was = rgba[4 * i + 3], is = got.alpha[i];
+        kept = kept && is == was;
+        opaque = opaque && is == 255;
+        allOrNothing = allOrNothing && is == (was < 128 ? 0 : 255);
+        opaque254 = opaque254 && (is == was || (was == 254 && is == 255));
+    }
+    const char* alpha = kept           ? "alpha kept"
+                        : opaque       ? "opaque"
+                        : allOrNothing ? "alpha 0 or 255"
+                        : opaque254    ? "alpha 254 as 255"
+                                       : "other alpha";
+    return how + ", " + alpha;
+}
+
+// Whether what came back is one of the outcomes, split by " | ": a refusal
+// in words of its line (never calling the file damaged), or the outcome
+// itself; "near" is also met by "equal", where a lossy format lost nothing.
+bool IsOneOf(const std::string& said, const std::string& outcomes) {
+    std::istringstream split(outcomes);
+    for (std::string outcome; std::getline(split, outcome, '|');) {
+        outcome.erase(0, outcome.find_first_not_of(' '));
+        outcome.erase(outcome.find_last_not_of(' ') + 1);
+        if (outcome.rfind("refused: ", 0) == 0) {
+            if (said.rfind("refused: ", 0) == 0 && said.find(outcome.substr(9)) != std::string::npos &&
+                said.find("damaged") == std::string::npos)
+                return true;
+            continue;
+        }
+        std::string lossless = outcome;
+        if (size_t near = lossless.find("near"); near != std::string::npos) lossless.replace(near, 4, "equal");
+        if (said == outcome || said == lossless) return true;
+    }
+    return false;
 }
 
 // The manual's words, where a test checks that it names a format.
@@ -194,6 +318,21 @@ bool NamesExtension(const std::string& text, const std::string& format) {
     return false;
 }
 
+// Saves the colours (with alpha when `rgba` is given) and says how they came
+// back, or "not saved".
+std::string SavedAndLoaded(const std::string& file, const std::vector<Color>& colours, int w, int h,
+                           const unsigned char* rgba = nullptr) {
+    testing::internal::CaptureStderr();
+    bool saved =
+        rgba ? SaveAlphaColorImage(file.c_str(), rgba, w, h) : SaveColorImage(file.c_str(), colours.data(), w, h);
+    testing::internal::GetCapturedStderr();
+    if (!saved) return "not saved";
+    Loaded got = LoadColours(file, rgba != nullptr);
+    std::remove(file.c_str());
+    if (!got.ok) return "refused: " + got.line.substr(0, got.line.find('\n'));
+    return rgba ? HowAlphaCameBack(rgba, size_t(w) * h, got) : HowItCameBack(colours, got);
+}
+
 // Every format a save writes comes back as its row says; and a file of words
 // under the same extension is still no picture: the extension chooses a coder
 // only for bytes of its format. The manual names every format that does not
@@ -201,8 +340,10 @@ bool NamesExtension(const std::string& text, const std::string& format) {
 TEST(SavedFormats, EveryFormatASaveWritesLoadsBackOrSaysWhyItCannot) {
     std::vector<std::string> formats = WritableFormats();
     ASSERT_GT(formats.size(), 50u);
-    const int w = 15, h = 4;
+    const int w = 15, h = 4, manyW = 30, manyH = 20;
     const std::vector<Color> picture = Bands(w, h);
+    const std::vector<unsigned char> many = ManyColours(manyW, manyH);
+    ASSERT_EQ(ColoursIn(ColoursOf(many.data(), manyW * manyH)), size_t(manyW * manyH));
     const std::string manual = Manual();
     ASSERT_NE(manual.find("LoadColorImage"), std::string::npos);
     TempDir dir;
@@ -213,25 +354,29 @@ TEST(SavedFormats, EveryFormatASaveWritesLoadsBackOrSaysWhyItCannot) {
         std::string file = dir.File("out." + format), words = dir.File("words." + format);
         std::string said = unit_support::ReadInChild(
             [&] {
-                testing::internal::CaptureStderr();
-                bool saved = SaveColorImage(file.c_str(), picture.data(), w, h);
-                testing::internal::GetCapturedStderr();
-                if (!saved) return std::string("not saved");
-                Loaded got = LoadColours(file);
-                if (!got.ok) return "refused: " + got.line;
-                return HowItCameBack(picture, got);
+                return SavedAndLoaded(file, picture, w, h) + "\n" +
+                       SavedAndLoaded(file, {}, kPartlyTransparentWidth, 1, kPartlyTransparent) + "\n" +
+                       SavedAndLoaded(file, {}, manyW, manyH, many.data());
             },
             guard);
-        if (said == "not saved") continue;  // the save's own lines are tested elsewhere
+        std::istringstream lines(said);
+        std::string bands, alpha, colours;
+        std::getline(lines, bands);
+        std::getline(lines, alpha);
+        std::getline(lines, colours);
+        if (bands == "not saved") continue;  // the save's own lines are tested elsewhere
         const ComesBack* row = RowOf(format);
+        const bool refuses = row && std::string(row->as).rfind("refused: ", 0) == 0;
         std::string as = row ? row->as : "15x4 equal";
-        bool lossyButEqual = as == "15x4 near" && said == "15x4 equal";
-        if (as.rfind("refused: ", 0) == 0) {
-            EXPECT_EQ(said.rfind("refused: ", 0), 0u) << said;
-            EXPECT_NE(said.find(as.substr(9)), std::string::npos) << said;
-            EXPECT_EQ(said.find("damaged"), std::string::npos) << said;
-        } else if (!lossyButEqual) {
-            EXPECT_EQ(said, as);
+        EXPECT_TRUE(IsOneOf(bands, as)) << bands << "\nwanted " << as;
+        // A picture the format cannot hold (a 1-pixel row in a Photo CD, say) is not saved.
+        std::string alphaAs = !row ? kAlphaKeptOrOpaque : refuses ? as : row->alpha;
+        if (alpha != "not saved") {
+            EXPECT_TRUE(IsOneOf(alpha, alphaAs)) << alpha << "\nwanted " << alphaAs;
+        }
+        std::string manyAs = !row ? kManyKeptOrOpaque : refuses ? as : row->many;
+        if (colours != "not saved") {
+            EXPECT_TRUE(IsOneOf(colours, manyAs)) << colours << "\nwanted " << manyAs;
         }
         if (row) {
             EXPECT_TRUE(NamesExtension(manual, format)) << "the manual does not name this format";
