@@ -12,10 +12,11 @@ namespace {
 const long kUndecodableIconBits = 16;
 
 // Whether a picture of the icon's directory, at `offset`, is a bitmap of the
-// bits a pixel the coder cannot decode: a bitmap's header of 40 bytes or
-// more, its bit count at 14. (A PNG picture begins with its own signature.)
+// bits a pixel the coder cannot decode: a bitmap's header, of 40 to 124 bytes
+// as its first four say, its bit count at 14. (A PNG picture begins with its
+// own signature.)
 bool UndecodableIconPicture(const unsigned char* p, size_t n, uint64_t offset) {
-    if (offset > n || n - offset < 16 || Le32(p + offset) < 40) return false;
+    if (offset > n || n - offset < 16 || Le32(p + offset) < 40 || Le32(p + offset) > 124) return false;
     return Le16(p + offset + 14) == kUndecodableIconBits;
 }
 

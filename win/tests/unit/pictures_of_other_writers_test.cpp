@@ -70,7 +70,8 @@ struct PcxCase {
 };
 
 // Other decoders give the two colours of the file's palette, or black for a
-// bit of 0 and white for 1 where it names none (left at zero).
+// bit of 0 and white for 1 where it names none (left at zero, or a version
+// without one).
 TEST(OneBitPcx, LoadsInTheColoursItsFileStores) {
     const PcxCase cases[] = {
         {"all bits 0, version 2, palette left at zero", 17, 5, 2, "", std::string(3, '\0'), "17x5 85*0,0,0"},
@@ -80,6 +81,10 @@ TEST(OneBitPcx, LoadsInTheColoursItsFileStores) {
          "16x3 4*255,255,255 8*0,0,0 8*255,255,255 8*0,0,0 8*255,255,255 8*0,0,0 4*255,255,255"},
         {"version 5, palette red then blue", 16, 1, 5, kRedThenBlue, "\x81\x00",
          "16x1 0,0,255 6*255,0,0 0,0,255 8*255,0,0"},
+        // A version 3 file has no palette, whatever its header holds; the image
+        // library knows it by its structure and its name's extension.
+        {"version 3, bytes in the palette's place", 16, 1, 3, kRedThenBlue, "\x81\x00",
+         "16x1 255,255,255 6*0,0,0 255,255,255 8*0,0,0"},
     };
     TempDir dir;
     for (const PcxCase& c : cases) {
