@@ -3,6 +3,10 @@
 // the same search with the indicator stubbed, in the same run. The difference
 // is what the drawing costs.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include <Vantor.h>
 
@@ -48,6 +52,18 @@ void BM_ComputerMove_StubIndicator(benchmark::State& state) {
 
 const int PositionCount = static_cast<int>(sizeof(kFixedPositions) / sizeof(kFixedPositions[0]));
 
+// The game draws its board from the picture in its run directory, where it
+// runs; the benchmark, started from any folder, draws it from there too, and
+// goes back so that the files it is asked to write (--benchmark_out) land
+// where it was started.
+void DrawBoardFromRunDirectory() {
+    int started = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    bool moved = chdir(FLIPORA2_RUN_DIR) == 0;
+    DrawBoard();
+    if (moved && started >= 0 && fchdir(started) != 0) std::perror("bench_flipora2_computer_move: back to its folder");
+    if (started >= 0) close(started);
+}
+
 BENCHMARK(BM_ComputerMove_LibraryIndicator)->DenseRange(0, PositionCount - 1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ComputerMove_StubIndicator)->DenseRange(0, PositionCount - 1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -55,7 +71,7 @@ BENCHMARK(BM_ComputerMove_StubIndicator)->DenseRange(0, PositionCount - 1)->Unit
 
 int main(int argc, char** argv) {
     OpenWindow(WindowWidth, WindowHeight);
-    DrawBoard();
+    DrawBoardFromRunDirectory();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -88,6 +88,11 @@
 // orientation is not applied: a picture the camera marked as turned is given
 // as its pixels are stored. A .tga is given top row first, as viewers show it,
 // whichever corner its header says its pixels are stored from.
+// A .pcx of one bit a pixel gives the two colours of its palette (black for
+// a bit of 0 and white for 1 where the palette names none). An .ico or .cur
+// of 16 bits a pixel, as other programs may write, is a picture the image
+// library cannot decode: its load fails with "the image library cannot
+// decode icons of 16 bits a pixel" ("cursors" for a cursor).
 // What a save keeps: a format without transparency (.ppm and .jpg, say)
 // drops the alpha of SaveAlphaColorImage without a line, and the file holds
 // every pixel's colour, opaque; so do .png24, .png48, .gif87 and .palm. A

@@ -70,6 +70,11 @@ bool SaysResourcesRanOut(const Magick::Exception& e) {
     // "Insufficient memory (case N)".
     std::string what = e.what();
     for (char& c : what) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    // A header the Sun raster coder finds improper (a length of 0 for pixels
+    // coded in runs) is reported as a resource limit; its words say what it is.
+    bool improperHeader = what.find("improperimageheader") != std::string::npos ||
+                          what.find("improper image header") != std::string::npos;
+    if (improperHeader) return false;
     return dynamic_cast<const Magick::ErrorResourceLimit*>(&e) ||
            dynamic_cast<const Magick::WarningResourceLimit*>(&e) ||
            what.find("resources exhausted") != std::string::npos ||
@@ -112,6 +117,7 @@ std::string ReasonOf(const Magick::Exception& e, const Header& hd, bool pictureS
     if (OutOfResources(e) || RequestRefused() || (sized && !RoomToDecode(w, h)) ||
         (!sized && !RoomForPictureAtTheBound()))
         return kRanOut;
+    if (!hd.undecodable.empty()) return hd.undecodable;
     if (hd.known || pictureSeen) return kDamaged;
     return kNotAPicture;
 }

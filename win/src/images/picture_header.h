@@ -19,6 +19,10 @@ struct Header {
     // a number too long for w or h is still named as the file states it, up
     // to its first 64 digits and "..." where it has more.
     std::string wText, hText;
+    // Where the file is a picture its format allows but the image library's
+    // coder cannot decode, the reason a failed load gives (see
+    // undecodable_pictures.h); "" for every other file.
+    std::string undecodable;
     std::string TooLargeLine() const { return wText.empty() ? TooLarge(w, h) : TooLarge(wText, hText); }
 };
 

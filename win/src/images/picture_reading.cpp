@@ -10,7 +10,9 @@
 #include "images/picture_header.h"
 #include "images/picture_signatures.h"
 #include "images/read_through_file.h"
+#include "images/stored_colours.h"
 #include "images/stored_corner.h"
+#include "images/undecodable_pictures.h"
 
 #include <Magick++.h>
 
@@ -250,6 +252,7 @@ Bytes ReadInterleaved(const char* file, const char* map, size_t channels, int& w
     RefuseDeclaredOversize(hd);
     std::string format = FormatToRead(bytes, file, hd);
     RefuseDeclaredOversize(hd);
+    hd.undecodable = UndecodableBy(format, bytes);
 
     CallTemporaryFolder temporaries;  // from here on the image library is asked
     std::unique_ptr<BytesInFile> inFile;
@@ -269,6 +272,7 @@ Bytes ReadInterleaved(const char* file, const char* map, size_t channels, int& w
     size_t count = PixelCount(int(cols), int(rows));
     Bytes pixels(new unsigned char[channels * count]);
     image.write(0, 0, cols, rows, map, Magick::CharPixel, pixels.get());
+    PutStoredColours(bytes, image, pixels.get(), channels, count);
     MakeOpaqueIfWithoutAlpha(image, map, pixels.get(), channels, count);
     PutTopLeftFirst(image, pixels.get(), channels, cols, rows);
     w = int(cols);

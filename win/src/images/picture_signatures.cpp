@@ -191,6 +191,18 @@ bool JbigHeader(const unsigned char* p, size_t n, Size& size) {
            (p[19] & 0x80) == 0;
 }
 
+// A PCX header of 128 bytes: 10, the version (0, or 2 to 5; the image library
+// knows 2 and 5 alone by their first bytes, other writers write the others
+// too), the coding (0 or 1), the bits a pixel, the first and last column and
+// row (16 bits each), and at 65 the planes.
+bool PcxHeader(const unsigned char* p, size_t n, Size& size) {
+    if (n < 128 || p[0] != 10 || p[1] == 1 || p[1] > 5 || p[2] > 1) return false;
+    long left = Le16(p + 4), top = Le16(p + 6), right = Le16(p + 8), bottom = Le16(p + 10);
+    size = {right - left + 1, bottom - top + 1};
+    bool knownBits = p[3] == 1 || p[3] == 2 || p[3] == 4 || p[3] == 8;
+    return knownBits && p[65] >= 1 && p[65] <= 4 && right >= left && bottom >= top;
+}
+
 // The header of the format, with room for the pixels it declares; `size` is
 // the size it declares, where it names one.
 bool HeaderOf(const std::string& format, const unsigned char* p, size_t n, Size& size) {
@@ -200,6 +212,7 @@ bool HeaderOf(const std::string& format, const unsigned char* p, size_t n, Size&
     if (format == "PALM") return PalmHeader(p, n, size);
     if (format == "MTV") return MtvHeader(p, n, size);
     if (format == "JBIG" || format == "JBG" || format == "BIE") return JbigHeader(p, n, size);
+    if (format == "PCX") return PcxHeader(p, n, size);
     // Width and height then four bytes a pixel: 32 bits little-endian each
     // for AAI, big-endian for AVS.
     if (format == "AAI" && n >= 8) {
