@@ -71,6 +71,17 @@ const MagickCore::MagickInfo* Coder(const std::string& format, bool* unloaded) {
     return coder;
 }
 
+std::string RecognisedFormat(const Magick::Blob& bytes) {
+    MagickCore::ImageInfo* info = MagickCore::CloneImageInfo(nullptr);
+    MagickCore::ExceptionInfo* exception = MagickCore::AcquireExceptionInfo();
+    MagickCore::SetImageInfoBlob(info, bytes.data(), bytes.length());
+    MagickCore::SetImageInfo(info, 0, exception);
+    const std::string recognised = info->magick;
+    MagickCore::DestroyExceptionInfo(exception);
+    MagickCore::DestroyImageInfo(info);
+    return recognised;
+}
+
 bool CoderModuleIs(const MagickCore::MagickInfo* coder, const char* module) {
     return coder && coder->magick_module && std::string(coder->magick_module) == module;
 }

@@ -17,6 +17,10 @@ std::string ExtensionOf(const std::string& file);
 // and for one whose coder it could not load (when `unloaded` is then set).
 const MagickCore::MagickInfo* Coder(const std::string& format, bool* unloaded = nullptr);
 
+// The format the image library recognises the bytes as by itself, from
+// their first bytes ("PNG", "SVG", ...); "" when it does not.
+std::string RecognisedFormat(const Magick::Blob& bytes);
+
 // Whether the coder is the one of the image library's module of that name
 // ("TGA", "WEBP", ...), which reads and writes all of that module's formats.
 bool CoderModuleIs(const MagickCore::MagickInfo* coder, const char* module);

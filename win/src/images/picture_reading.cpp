@@ -11,6 +11,7 @@
 #include "images/picture_signatures.h"
 #include "images/read_through_file.h"
 #include "images/stored_corner.h"
+#include "images/svg_nesting.h"
 
 #include <Magick++.h>
 
@@ -73,16 +74,16 @@ const char* const kUnsignedFormats[] = {"TGA", "ICB", "VDA", "VST"};
 // them by itself, the format their structure shows, or a refusal. Where that
 // format's header names the picture's size, hd gets it.
 std::string FormatToRead(const Magick::Blob& bytes, const char* file, Header& hd) {
-    MagickCore::ImageInfo* info = MagickCore::CloneImageInfo(nullptr);
-    MagickCore::ExceptionInfo* exception = MagickCore::AcquireExceptionInfo();
-    MagickCore::SetImageInfoBlob(info, bytes.data(), bytes.length());
-    MagickCore::SetImageInfo(info, 0, exception);
-    bool recognised = info->magick[0] != '\0';
-    MagickCore::DestroyExceptionInfo(exception);
-    MagickCore::DestroyImageInfo(info);
-    if (recognised) return "";
+    const std::string recognised = RecognisedFormat(bytes);
     const unsigned char* p = static_cast<const unsigned char*>(bytes.data());
-    if (BeginsSvg(p, bytes.length())) return "SVG";
+    // A drawing nested deeper than the image library's SVG reader takes ends
+    // the process there.
+    if (recognised == "SVG") RefuseDeepSvgNesting(p, bytes.length());
+    if (!recognised.empty()) return "";
+    if (BeginsSvg(p, bytes.length())) {
+        RefuseDeepSvgNesting(p, bytes.length());
+        return "SVG";
+    }
     std::string ext = ExtensionOf(file);
     for (const char* format : kUnsignedFormats)
         if (ext == format) return ext;
