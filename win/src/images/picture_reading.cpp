@@ -252,6 +252,7 @@ Bytes ReadInterleaved(const char* file, const char* map, size_t channels, int& w
     std::unique_ptr<BytesInFile> inFile;
     if (ReadsOnlyFromFiles(format)) inFile.reset(new BytesInFile(temporaries, format, bytes));
     const std::string source = inFile ? inFile->source() : "";
+    DrawingRequestLimit drawingLimit(format.empty() ? RecognisedFormat(bytes) : format);
     Magick::Image image;
     ReadChecked(image, bytes, source, format, hd, true);
     long cols = static_cast<long>(image.columns()), rows = static_cast<long>(image.rows());
