@@ -127,11 +127,17 @@
 // primitive definition `text' ... (PROG: unable to read font `helvetica' ...)".
 // So does an <image> that names a source the image library does not let a
 // drawing name (http:, msl:, ephemeral:): "Caught exception: PROG:
-// ExplicitCoderNotAllowed `http://...' ...". No single block of memory the
-// image library asks for may be larger than the bound allows all pictures
-// (256 MiB): a drawing that needs more (a circle with a radius of a million
-// pixels, say, in a file of 161 bytes) is refused at once with "... the image
-// library ran out of resources for it".
+// ExplicitCoderNotAllowed `http://...' ...". While it draws, no single block
+// of memory the image library asks for may be larger than the bound allows
+// all pictures (256 MiB): a drawing that needs more (a circle with a radius of
+// a million pixels, say, in a file of 161 bytes) is refused at once with
+// "... the image library ran out of resources for it". (Pictures of pixels are
+// read without that limit: the PICT reader asks for 288 MiB at once for one at
+// the bound.) A drawing whose elements nest more than 600 deep, which the image
+// library's reader cannot take, is refused before it is read: "... the drawing
+// is nested too deeply: its elements nest 601 levels deep (at most 600)"; the
+// renderer draws some 400 nested groups and refuses more in its own words. A
+// drawing may be stored in UTF-8, or in UTF-16 with its byte order mark.
 // A save replaces its file whole where it can: it writes the picture to a new
 // file in the same folder (named after the start of the file's name, ".tmp"
 // and random letters) and gives it the file's name, so a save that fails, on

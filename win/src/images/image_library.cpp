@@ -7,13 +7,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 
 namespace {
 
-// The largest block of memory the image library may ask for at once: 32
-// bytes a pixel of a picture at the bound, the room the bound leaves all
-// pictures together (picture_bound.h). No coder was seen to ask for more than
-// half of that to encode or decode a picture within the bound.
+// The largest block of memory the image library may ask for at once while it
+// draws: 32 bytes a pixel of a picture at the bound, the room the bound leaves
+// all pictures together (picture_bound.h). A drawing within the bound was not
+// seen to need blocks of more than 220 MB. (Some coders of pictures of pixels
+// need more for a picture within the bound: the PICT reader asks for a block
+// of 288 MiB at 4096 x 2048 and of 2 GB at 10 x 16000.)
 const MagickCore::MagickSizeType kLargestRequestPerPixel = 32;
 
 // The image library must be initialised once before its first use; only the
@@ -43,8 +46,6 @@ void EnsureMagick() {
     MeetSmallRequestsFromReserve();
     Magick::InitializeMagick(nullptr);
     FitBoundToPolicy();
-    // No more than the policy's memory for all pictures, where it grants less.
-    LimitSingleRequests(size_t(std::min(kLargestRequestPerPixel * kMaxPixels, Magick::ResourceLimits::memory())));
     // Pixels are kept in memory only. Past its memory the image library would
     // move them to a file in the temporary folder, where a file-size limit
     // kills the process and a full folder ends it with a bus error; with no
@@ -71,10 +72,33 @@ const MagickCore::MagickInfo* Coder(const std::string& format, bool* unloaded) {
     return coder;
 }
 
+std::string RecognisedFormat(const Magick::Blob& bytes) {
+    MagickCore::ImageInfo* info = MagickCore::CloneImageInfo(nullptr);
+    MagickCore::ExceptionInfo* exception = MagickCore::AcquireExceptionInfo();
+    MagickCore::SetImageInfoBlob(info, bytes.data(), bytes.length());
+    MagickCore::SetImageInfo(info, 0, exception);
+    const std::string recognised = info->magick;
+    MagickCore::DestroyExceptionInfo(exception);
+    MagickCore::DestroyImageInfo(info);
+    return recognised;
+}
+
 bool CoderModuleIs(const MagickCore::MagickInfo* coder, const char* module) {
     return coder && coder->magick_module && std::string(coder->magick_module) == module;
 }
 
 bool FileFormat(const MagickCore::MagickInfo* coder) {
     return coder && coder->format_type == MagickCore::UndefinedFormatType;
+}
+
+DrawingRequestLimit::DrawingRequestLimit(const std::string& format) {
+    const MagickCore::MagickInfo* coder = Coder(format);
+    drawing_ = CoderModuleIs(coder, "SVG") || CoderModuleIs(coder, "MVG") || CoderModuleIs(coder, "WMF");
+    // No more than the policy's memory for all pictures, where it grants less.
+    if (drawing_)
+        LimitSingleRequests(size_t(std::min(kLargestRequestPerPixel * kMaxPixels, Magick::ResourceLimits::memory())));
+}
+
+DrawingRequestLimit::~DrawingRequestLimit() {
+    if (drawing_) LimitSingleRequests(SIZE_MAX);
 }

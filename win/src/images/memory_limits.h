@@ -31,7 +31,8 @@ void MeetSmallRequestsFromReserve();
 // numbers make them: a circle with a radius and a stroke of hundreds of
 // thousands of pixels takes gigabytes, however small the picture. Through the
 // same handlers, a request of more than `bytes` is refused as one the system
-// cannot meet, and the call fails for want of memory.
+// cannot meet, and the call fails for want of memory. SIZE_MAX, as at the
+// start, limits nothing.
 void LimitSingleRequests(size_t bytes);
 
 // Whether a request of the image library went unmet (too large, or refused by

@@ -12,6 +12,7 @@
 #include "images/read_through_file.h"
 #include "images/stored_colours.h"
 #include "images/stored_corner.h"
+#include "images/svg_nesting.h"
 #include "images/undecodable_pictures.h"
 
 #include <Magick++.h>
@@ -75,16 +76,16 @@ const char* const kUnsignedFormats[] = {"TGA", "ICB", "VDA", "VST"};
 // them by itself, the format their structure shows, or a refusal. Where that
 // format's header names the picture's size, hd gets it.
 std::string FormatToRead(const Magick::Blob& bytes, const char* file, Header& hd) {
-    MagickCore::ImageInfo* info = MagickCore::CloneImageInfo(nullptr);
-    MagickCore::ExceptionInfo* exception = MagickCore::AcquireExceptionInfo();
-    MagickCore::SetImageInfoBlob(info, bytes.data(), bytes.length());
-    MagickCore::SetImageInfo(info, 0, exception);
-    bool recognised = info->magick[0] != '\0';
-    MagickCore::DestroyExceptionInfo(exception);
-    MagickCore::DestroyImageInfo(info);
-    if (recognised) return "";
+    const std::string recognised = RecognisedFormat(bytes);
     const unsigned char* p = static_cast<const unsigned char*>(bytes.data());
-    if (BeginsSvg(p, bytes.length())) return "SVG";
+    // A drawing nested deeper than the image library's SVG reader takes ends
+    // the process there.
+    if (recognised == "SVG") RefuseDeepSvgNesting(p, bytes.length());
+    if (!recognised.empty()) return "";
+    if (BeginsSvg(p, bytes.length())) {
+        RefuseDeepSvgNesting(p, bytes.length());
+        return "SVG";
+    }
     std::string ext = ExtensionOf(file);
     for (const char* format : kUnsignedFormats)
         if (ext == format) return ext;
@@ -258,6 +259,7 @@ Bytes ReadInterleaved(const char* file, const char* map, size_t channels, int& w
     std::unique_ptr<BytesInFile> inFile;
     if (ReadsOnlyFromFiles(format)) inFile.reset(new BytesInFile(temporaries, format, bytes));
     const std::string source = inFile ? inFile->source() : "";
+    DrawingRequestLimit drawingLimit(format.empty() ? RecognisedFormat(bytes) : format);
     Magick::Image image;
     ReadChecked(image, bytes, source, format, hd, true);
     long cols = static_cast<long>(image.columns()), rows = static_cast<long>(image.rows());

@@ -2,6 +2,7 @@
 
 #include "images/byte_order.h"
 #include "images/image_library.h"
+#include "images/xml_characters.h"
 
 #include <cctype>
 #include <cstdint>
@@ -9,26 +10,6 @@
 #include <string>
 
 namespace {
-
-bool StartsWith(const unsigned char* p, size_t n, size_t at, const char* text) {
-    size_t len = std::strlen(text);
-    return at <= n && n - at >= len && std::memcmp(p + at, text, len) == 0;
-}
-
-// The index just past the first `end` at or after `at`; n when there is none.
-size_t Past(const unsigned char* p, size_t n, size_t at, const char* end) {
-    for (size_t i = at; i < n; ++i)
-        if (StartsWith(p, n, i, end)) return i + std::strlen(end);
-    return n;
-}
-
-// The index of the quote that closes the quoted text opened at `at`; n when
-// there is none.
-size_t ClosingQuote(const unsigned char* p, size_t n, size_t at) {
-    for (size_t i = at + 1; i < n; ++i)
-        if (p[i] == p[at]) return i;
-    return n;
-}
 
 // The index just past a DOCTYPE declaration whose name and identifiers begin
 // at `at`. Its quoted identifiers may hold '>'; its internal subset, in
@@ -53,8 +34,6 @@ size_t PastDoctype(const unsigned char* p, size_t n, size_t at) {
     }
     return n;
 }
-
-bool NameByte(unsigned char c) { return std::isalnum(c) || c == '_' || c == '-' || c == '.' || c == ':' || c >= 0x80; }
 
 // Whether the bytes from `from` to `to` are `text`.
 bool Spells(const unsigned char* p, size_t from, size_t to, const std::string& text) {
@@ -243,8 +222,11 @@ bool HeaderOf(const std::string& format, const unsigned char* p, size_t n, Size&
 
 }  // namespace
 
-bool BeginsSvg(const unsigned char* p, size_t n) {
-    size_t at = StartsWith(p, n, 0, "\xEF\xBB\xBF") ? 3 : 0;
+bool BeginsSvg(const unsigned char* bytes, size_t count) {
+    XmlCharacters text(bytes, count);
+    const unsigned char* p = text.data();
+    const size_t n = text.size();
+    size_t at = 0;
     for (;;) {
         while (at < n && std::isspace(p[at])) ++at;
         if (StartsWith(p, n, at, "<!--")) {

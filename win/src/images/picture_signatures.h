@@ -8,12 +8,13 @@
 
 // Whether the bytes begin an SVG drawing: an "<svg" element (or "<PREFIX:svg"
 // whose attributes bind PREFIX to the SVG namespace), after what may come
-// before it in an XML file (a byte order mark, white space, the XML
-// declaration, comments, processing instructions and a DOCTYPE, whose
-// internal subset may hold ']' and '>' in its quoted values and comments).
+// before it in an XML file (a byte order mark of UTF-8, or of UTF-16 in
+// either order, see xml_characters.h; white space, the XML declaration,
+// comments, processing instructions and a DOCTYPE, whose internal subset may
+// hold ']' and '>' in its quoted values and comments).
 // The image library itself recognises a drawing only when "<?xml" or "<svg"
 // comes first.
-bool BeginsSvg(const unsigned char* p, size_t n);
+bool BeginsSvg(const unsigned char* bytes, size_t count);
 
 // Whether the bytes have the structure that the coder's format gives its
 // files: the coder's own test where it has one (XWD, VIPS, SIXEL, ...), else

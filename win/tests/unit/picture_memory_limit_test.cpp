@@ -321,4 +321,39 @@ INSTANTIATE_TEST_SUITE_P(
                       MemoryCase{"pgm_data_limit", "g.pgm", false, Limit::Data, Pixels::Grey}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A PICT the library saved itself loads back as saved, at the bound and at
+// 2000 x 2000 (with no memory limit): its reader asks for one block of 288 MiB
+// and of 265 MiB to decode them, and of 500 MiB for a picture 10 pixels wide
+// and 4000 high (128 KiB more than its pixels a row), more than the image
+// library's renderer may ask for at once.
+TEST(PictSingleRequests, APictWithinTheBoundLoadsAsSaved) {
+    TempDir dir;
+    const struct {
+        int w, h;
+    } sizes[] = {{kW, kH}, {2000, 2000}, {10, 4000}};
+    for (const auto& size : sizes) {
+        const std::string name = std::to_string(size.w) + " x " + std::to_string(size.h);
+        SCOPED_TRACE(name);
+        std::string file = dir.File("a.pict");
+        std::string said = unit_support::ReadInChild(
+            [&] {
+                std::vector<Color> colours(size_t(size.w) * size.h);
+                for (size_t i = 0; i < colours.size(); ++i)
+                    colours[i] = Color(i % size.w % 256, i / size.w % 256, (i % size.w + i / size.w) / 64 % 256);
+                if (!SaveColorImage(file.c_str(), colours.data(), size.w, size.h)) return std::string("not saved");
+                Color* loaded = nullptr;
+                int w = 0, h = 0;
+                testing::internal::CaptureStderr();
+                bool ok = LoadColorImage(file.c_str(), loaded, w, h);
+                std::string line = testing::internal::GetCapturedStderr();
+                bool same = ok && w == size.w && h == size.h && std::equal(colours.begin(), colours.end(), loaded);
+                delete[] loaded;
+                if (!ok) return "failed: " + line;
+                return std::to_string(w) + " x " + std::to_string(h) + (same ? ", as saved" : ", not as saved");
+            },
+            {120, 2048});
+        EXPECT_EQ(said, name + ", as saved");
+    }
+}
+
 }  // namespace

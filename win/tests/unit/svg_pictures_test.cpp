@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <fstream>
@@ -114,6 +115,162 @@ TEST(SvgRecognition, WhatOnlyLooksLikeADrawingIsNoPicture) {
         EXPECT_EQ(Load(file).line, RefusalLine(file, kNotAPicture));
     }
 }
+
+// A drawing in UTF-16 with its byte order mark, either order, with or without
+// an XML declaration, made unit by unit: the image library draws it as it
+// draws the same drawing in UTF-8.
+TEST(SvgRecognition, ADrawingInUtf16WithItsByteOrderMarkLoads) {
+    TempDir dir;
+    std::string plain = dir.File("plain.svg");
+    WriteFile(plain, kSquare);
+    Loaded want = Load(plain);
+    ASSERT_TRUE(want.ok) << want.line;
+    const std::string declaration = "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n";
+    struct Case {
+        const char* name;
+        bool little;
+        std::string text;
+    } cases[] = {{"little-endian", true, kSquare},
+                 {"big-endian", false, kSquare},
+                 {"little-endian, declared", true, declaration + kSquare},
+                 {"big-endian, declared", false, declaration + kSquare},
+                 {"little-endian, a comment first", true, "<!-- \xC3\xA9 -->\n" + std::string(kSquare)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string bytes = c.little ? "\xFF\xFE" : "\xFE\xFF";
+        for (char ch : c.text) {
+            // ASCII as one unit each; the two bytes of "\xC3\xA9" (an e with
+            // an acute accent in UTF-8) as the one unit U+00E9.
+            if (static_cast<unsigned char>(ch) == 0xC3) continue;
+            unsigned unit = static_cast<unsigned char>(ch) == 0xA9 ? 0xE9 : static_cast<unsigned char>(ch);
+            char low = char(unit & 0xFF), high = char(unit >> 8);
+            bytes += c.little ? std::string{low, high} : std::string{high, low};
+        }
+        std::string file = dir.File("drawing");
+        WriteFile(file, bytes);
+        Loaded got = Load(file);
+        ASSERT_TRUE(got.ok) << got.line;
+        EXPECT_EQ(got.w, 6);
+        EXPECT_EQ(got.h, 4);
+        EXPECT_TRUE(got.rgba == want.rgba);
+    }
+}
+
+// ---------------------------------------------------------------- nesting
+
+// The image library's SVG reader ends the process (in its XML parser) on a
+// drawing whose elements nest more than 600 deep, the root counting as 1; its
+// renderer refuses more than about 400 nested groups in its own words.
+
+const char* const kRoot = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"6\" height=\"4\">";
+const char* const kRect = "<rect width=\"6\" height=\"4\" fill=\"red\"/>";
+
+std::string Repeated(const std::string& text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) all += text;
+    return all;
+}
+
+// The red rectangle inside `groups` nested <g>: nested groups + 2 deep.
+std::string InGroups(int groups) {
+    return kRoot + Repeated("<g>", groups) + kRect + Repeated("</g>", groups) + "</svg>\n";
+}
+
+// The red rectangle beside a <desc> holding `elements` nested elements the
+// renderer does not draw: elements + 2 deep. `attribute` goes in each.
+std::string InDescription(int elements, const std::string& attribute = "") {
+    return kRoot + std::string(kRect) + "<desc>" + Repeated("<u" + attribute + ">", elements) +
+           Repeated("</u>", elements) + "</desc></svg>\n";
+}
+
+// The same, but for `elements` nested in the <desc>, 400 more put in by a
+// reference to the entity b, whose text nests 200 around a reference to a,
+// whose text nests 200 (the image library parses an entity's text with a
+// limit of 256 nested elements of its own). `declareB` declares b.
+std::string ThroughEntities(int elements, const std::string& declareB) {
+    return "<!DOCTYPE svg [ <!ENTITY a \"" + Repeated("<u>", 200) + Repeated("</u>", 200) + "\"> " + declareB +
+           " ]>\n" + kRoot + kRect + "<desc>" + Repeated("<u>", elements) + "&b;" + Repeated("</u>", elements) +
+           "</desc></svg>\n";
+}
+const std::string kDeclareB = "<!ENTITY b \"" + Repeated("<u>", 200) + "&a;" + Repeated("</u>", 200) + "\">";
+// b declared by a parameter entity, its quotes given as character references.
+const std::string kDeclareBThroughAParameterEntity =
+    "<!ENTITY % declare \"<!ENTITY b &#39;" + Repeated("<u>", 200) + "&a;" + Repeated("</u>", 200) +
+    "&#39;>\"> %declare;";
+
+// Markup where no element is: in a comment, a CDATA section, a processing
+// instruction and an entity that is never referenced.
+std::string WithMarkupThatIsNoElement(const std::string& drawing) {
+    std::string tags = Repeated("<u>", 100);
+    std::string withComments = drawing;
+    withComments.insert(withComments.find("<desc>") + 6,
+                        "<!-- " + tags + " --><![CDATA[" + tags + "]]><?note " + tags + " ?>");
+    return "<!DOCTYPE svg [ <!ENTITY unused \"" + tags + "\"> ]>\n" + withComments;
+}
+
+std::string Utf16(const std::string& text) {
+    std::string bytes = "\xFF\xFE";
+    for (char c : text) bytes += std::string{c, '\0'};
+    return bytes;
+}
+
+std::string NestedTooDeeply(long depth) {
+    return "the drawing is nested too deeply: its elements nest " + std::to_string(depth) +
+           " levels deep (at most 600)";
+}
+
+struct NestingCase {
+    const char* name;
+    std::string text;
+    std::string refusal;  // "" when it loads
+};
+void PrintTo(const NestingCase& c, std::ostream* os) { *os << c.name; }
+
+class SvgNesting : public ::testing::TestWithParam<NestingCase> {};
+
+// A drawing nested as deep as the image library's reader takes loads (groups
+// as deep as its renderer draws them too); one nested deeper is refused
+// before the reader is asked, with a line naming its depth and the limit,
+// and leaves no temporary folder behind, however it nests: in groups, in
+// elements of a <desc>, through entities, in UTF-16, with a quoted "/>".
+TEST_P(SvgNesting, ADrawingDeeperThanTheReaderTakesIsRefusedWithItsDepth) {
+    const NestingCase& c = GetParam();
+    TempDir dir;
+    std::string file = dir.File("nested.svg"), temporary = dir.File("temporary");
+    ASSERT_EQ(mkdir(temporary.c_str(), 0700), 0);
+    WriteFile(file, c.text);
+    std::string said = unit_support::ReadInChild(
+        [&] {
+            setenv("MAGICK_TEMPORARY_PATH", temporary.c_str(), 1);
+            Loaded got = Load(file);
+            if (!got.ok) return got.line;
+            size_t centre = 4 * (2 * size_t(got.w) + 3);
+            return "loaded " + std::to_string(got.w) + " x " + std::to_string(got.h) + ", red " +
+                   std::to_string(got.rgba[centre]);
+        },
+        {20, 1024});
+    EXPECT_EQ(said, c.refusal.empty() ? "loaded 6 x 4, red 255" : RefusalLine(file, c.refusal));
+    EXPECT_EQ(FolderNames(temporary), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drawings, SvgNesting,
+    ::testing::Values(
+        NestingCase{"groups_as_deep_as_drawn", InGroups(397), ""},
+        NestingCase{"deepest_the_reader_takes", InDescription(598), ""},
+        NestingCase{"first_refused", InDescription(599), NestedTooDeeply(601)},
+        NestingCase{"six_hundred_groups", InGroups(600), NestedTooDeeply(602)},
+        NestingCase{"far_past", InGroups(200000), NestedTooDeeply(200002)},
+        NestingCase{"markup_that_is_no_element", WithMarkupThatIsNoElement(InDescription(598)), ""},
+        NestingCase{"an_attribute_value_holding_a_tag_end", InDescription(599, " title='/>'"),
+                    NestedTooDeeply(601)},
+        NestingCase{"through_entities_deepest", ThroughEntities(198, kDeclareB), ""},
+        NestingCase{"through_entities_first_refused", ThroughEntities(199, kDeclareB), NestedTooDeeply(601)},
+        NestingCase{"through_a_parameter_entity", ThroughEntities(199, kDeclareBThroughAParameterEntity),
+                    NestedTooDeeply(601)},
+        NestingCase{"utf16_deepest", Utf16(InDescription(598)), ""},
+        NestingCase{"utf16_first_refused", Utf16(InDescription(599)), NestedTooDeeply(601)}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- memory
 
