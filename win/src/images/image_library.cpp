@@ -42,6 +42,7 @@ void EnsureMagick() {
     if (magickInitialized) return;
     MeetSmallRequestsFromReserve();
     Magick::InitializeMagick(nullptr);
+    LoadFailureMessages();
     FitBoundToPolicy();
     // No more than the policy's memory for all pictures, where it grants less.
     LimitSingleRequests(size_t(std::min(kLargestRequestPerPixel * kMaxPixels, Magick::ResourceLimits::memory())));
