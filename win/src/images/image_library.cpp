@@ -45,6 +45,7 @@ void EnsureMagick() {
     if (magickInitialized) return;
     MeetSmallRequestsFromReserve();
     Magick::InitializeMagick(nullptr);
+    LoadFailureMessages();
     FitBoundToPolicy();
     // Pixels are kept in memory only. Past its memory the image library would
     // move them to a file in the temporary folder, where a file-size limit

@@ -17,6 +17,12 @@ namespace {
 const size_t kReserveBytes = size_t(4) << 20;
 // The largest request that may draw on the reserve.
 const size_t kSmallRequest = size_t(1) << 20;
+// Once a request has drawn on the reserve, the call is on its way out: the
+// image library's records and messages (a few KiB each) are still met, its
+// larger work is refused. Without that, the work that ran short (counting or
+// reducing colours, say) goes on in the room given up and takes it all, and
+// the record that would report its failure finds none.
+const size_t kWayOutRequest = size_t(64) << 10;
 
 std::atomic<void*> reserve{nullptr};
 
@@ -25,6 +31,8 @@ std::atomic<size_t> largestRequest{SIZE_MAX};
 // Set when a request of the image library went unmet since the picture call
 // began: one too large, or one the system refused.
 std::atomic<bool> requestRefused{false};
+// Set when a request of the current call drew on the reserve.
+std::atomic<bool> reserveSpent{false};
 
 void* Mapped(size_t bytes) {
     // A private writable mapping counts against both limits, as the heap
@@ -42,16 +50,25 @@ bool GiveUpReserve() {
     return true;
 }
 
+bool Allowed(size_t size) { return size <= largestRequest && (size <= kWayOutRequest || !reserveSpent); }
+
+// Gives the reserve up for a small request the system refused.
+bool DrawOnReserve(size_t size) {
+    if (size > kSmallRequest || !GiveUpReserve()) return false;
+    reserveSpent = true;
+    return true;
+}
+
 void* Acquire(size_t size) {
-    void* memory = size <= largestRequest ? std::malloc(size) : nullptr;
-    if (!memory && size <= kSmallRequest && GiveUpReserve()) memory = std::malloc(size);
+    void* memory = Allowed(size) ? std::malloc(size) : nullptr;
+    if (!memory && DrawOnReserve(size)) memory = std::malloc(size);
     if (!memory) requestRefused = true;
     return memory;
 }
 
 void* Resize(void* memory, size_t size) {
-    void* resized = size <= largestRequest ? std::realloc(memory, size) : nullptr;
-    if (!resized && size <= kSmallRequest && GiveUpReserve()) resized = std::realloc(memory, size);
+    void* resized = Allowed(size) ? std::realloc(memory, size) : nullptr;
+    if (!resized && DrawOnReserve(size)) resized = std::realloc(memory, size);
     if (!resized) requestRefused = true;
     return resized;
 }
@@ -65,7 +82,7 @@ MemoryReserve::MemoryReserve() {
     if (!held) throw std::bad_alloc();
     void* none = nullptr;
     holds_ = reserve.compare_exchange_strong(none, held);
-    if (holds_) requestRefused = false;
+    if (holds_) requestRefused = reserveSpent = false;
     else munmap(held, kReserveBytes);
 }
 
@@ -75,18 +92,37 @@ MemoryReserve::~MemoryReserve() {
 
 void MeetSmallRequestsFromReserve() { MagickCore::SetMagickMemoryMethods(Acquire, Resize, Destroy); }
 
+namespace {
+
+MagickCore::MagickBooleanType GoOnWhileReserveHeld(const char*, const MagickCore::MagickOffsetType,
+                                                   const MagickCore::MagickSizeType, void*) {
+    return reserveSpent ? MagickCore::MagickFalse : MagickCore::MagickTrue;
+}
+
+}  // namespace
+
+void StopWorkOnceReserveDrawnOn(MagickCore::Image* image) {
+    MagickCore::SetImageProgressMonitor(image, GoOnWhileReserveHeld, nullptr);
+}
+
+void LoadFailureMessages() { MagickCore::GetLocaleMessage("Resource/Limit/Error/MemoryAllocationFailed"); }
+
 void LimitSingleRequests(size_t bytes) { largestRequest = bytes; }
 
 bool RequestRefused() { return requestRefused; }
 
+bool UnderMemoryLimit() {
+    for (int resource : {RLIMIT_AS, RLIMIT_DATA}) {
+        rlimit limit;
+        if (getrlimit(resource, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) return true;
+    }
+    return false;
+}
+
 void FitThreadsToMemoryLimits() {
     // The count in force before a limit brought it down to one, 0 while none did.
     static MagickCore::MagickSizeType before = 0;
-    bool limited = false;
-    for (int resource : {RLIMIT_AS, RLIMIT_DATA}) {
-        rlimit limit;
-        if (getrlimit(resource, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) limited = true;
-    }
+    bool limited = UnderMemoryLimit();
     if (limited && before == 0) {
         before = Magick::ResourceLimits::thread();
         Magick::ResourceLimits::thread(1);

@@ -3,6 +3,10 @@
 #pragma once
 #include <cstddef>
 
+namespace MagickCore {
+struct _Image;
+}
+
 // The image library ends the process (or overflows its stack trying to say
 // so) when it cannot have the few bytes of one of its own records, such as
 // the one that would report the failure. That happens when one of its large
@@ -27,6 +31,21 @@ private:
 // handlers. Called once, before it is initialised.
 void MeetSmallRequestsFromReserve();
 
+// Once a request has drawn on the reserve, the image library's work on a
+// picture must end: its colour reduction, refused the memory for more of its
+// tree, tries again for every pixel left and keeps a few bytes of each try,
+// until nothing is left for the line that reports it. Has the work on
+// `image` (and on its copies) stop at its next report of progress then.
+void StopWorkOnceReserveDrawnOn(MagickCore::_Image* image);
+
+// The image library reads the words of its messages from files at its first
+// failure, holding a lock. When that reading itself finds no memory, it
+// reports so from within the lookup and waits for ever on its own lock (or
+// recurses until its stack overflows). Read at the start, before any limit
+// runs short, the words are there for every failure. Called once, after the
+// image library is initialised.
+void LoadFailureMessages();
+
 // The image library's renderer asks for single blocks as large as a drawing's
 // numbers make them: a circle with a radius and a stroke of hundreds of
 // thousands of pixels takes gigabytes, however small the picture. Through the
@@ -39,6 +58,9 @@ void LimitSingleRequests(size_t bytes);
 // the system) since the current picture call began: a call that failed then
 // failed for want of memory, whatever the image library said.
 bool RequestRefused();
+
+// Whether the process runs under a memory limit of its own.
+bool UnderMemoryLimit();
 
 // Each thread the image library starts takes a stack and a heap of its own out
 // of such a limit, and the threads' runtime ends the whole process when it

@@ -1,6 +1,7 @@
 #include "images/picture_writing.h"
 
 #include "images/call_temporary_folder.h"
+#include "images/colour_count_room.h"
 #include "images/encoded_bytes.h"
 #include "images/file_saving.h"
 #include "images/image_library.h"
@@ -106,6 +107,7 @@ Magick::Image ImageOfBytes(const char* map, const unsigned char* pixels, int w, 
         core->orientation = MagickCore::BottomLeftOrientation;
     }
     image.depth(8);
+    StopWorkOnceReserveDrawnOn(core);
     return image;
 }
 
@@ -128,15 +130,35 @@ bool EncoderRanShort(const MagickCore::MagickInfo* coder, const Magick::Exceptio
     return CoderModuleIs(coder, "WEBP") && std::string(e.what()).find("unknown exception") != std::string::npos;
 }
 
+// Whether the coder reduces the picture's colours to a palette.
+bool ReducesColours(const MagickCore::MagickInfo* coder, const std::string& format) {
+    return CoderModuleIs(coder, "GIF") || CoderModuleIs(coder, "XPM") || CoderModuleIs(coder, "PALM") ||
+           format == "PNG8";
+}
+
 // The WEBP coder ends the whole process when it cannot have the buffer in
 // which it hands the picture to the WebP encoder, four bytes a pixel: it
-// drops the file it writes and goes on writing to it. A save without room
-// for that buffer, and the little the coder takes before it, could not
-// succeed: it is refused before the coder starts.
-void RequireRoomToStart(const char* file, const MagickCore::MagickInfo* coder, long w, long h) {
-    if (!CoderModuleIs(coder, "WEBP")) return;
-    if (!RoomForCoderBuffer(size_t(w) * size_t(h) * 4 + (size_t(4) << 20)))
-        throw RanOutFor(file, "memory allocation failed");
+// drops the file it writes and goes on writing to it. The PALM and HISTOGRAM
+// coders end it when their count of the picture's colours runs short, and
+// coders that reduce colours may when the reduction does
+// (colour_count_room.h); within the bound, both run short only under a memory
+// limit of the program's own: there the room for them is looked at. A save
+// without room for what the coder needs, and the little it takes before,
+// could not succeed: it is refused before the coder starts.
+void RequireRoomToStart(const char* file, const MagickCore::MagickInfo* coder, const std::string& format,
+                        const char* map, const unsigned char* pixels, long w, long h) {
+    const size_t pixelCount = size_t(w) * size_t(h), channels = std::strlen(map), coderStart = size_t(4) << 20;
+    bool room = true;
+    if (CoderModuleIs(coder, "WEBP")) {
+        room = RoomForCoderBuffer(pixelCount * 4 + coderStart);
+    } else if (UnderMemoryLimit()) {
+        size_t need = 0;
+        if (CoderModuleIs(coder, "PALM") || CoderModuleIs(coder, "HISTOGRAM"))
+            need += ColourCountBytes(pixels, channels, pixelCount);
+        if (ReducesColours(coder, format)) need += ColourReductionBytes(pixels, channels, pixelCount);
+        room = need == 0 || RoomForBytes(need + coderStart);
+    }
+    if (!room) throw RanOutFor(file, "memory allocation failed");
 }
 
 // Has the image library encode the picture in the format into the stream,
@@ -184,7 +206,7 @@ void WriteInterleaved(const char* file, const char* map, const unsigned char* pi
         Magick::Image image = ImageOfBytes(map, pixels, w, h, StoresFromNamedCorner(format));
         if (alpha && WrittenOpaque(format)) image.matte(false);
         try {
-            RequireRoomToStart(file, coder, w, h);
+            RequireRoomToStart(file, coder, format, map, pixels, w, h);
             if (streamed) written = EncodeInto(image, format, encoded.stream());
             else image.write(&bytes, format);
         } catch (const Magick::Exception& e) {

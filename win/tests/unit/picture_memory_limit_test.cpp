@@ -4,7 +4,9 @@
 // leaves enough: every call ends with a line or with the picture, never with a
 // signal or an exit of the process; a failure says that memory ran short;
 // no temporary folder is left behind; and the target is either the file that
-// was there before or a whole picture.
+// was there before or a whole picture. Saves of a gradient of many colours try
+// the coders that reduce or count a picture's colours (GIF, PNG8, XPM, PALM)
+// and a few others in fine steps of room.
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -56,6 +58,17 @@ std::vector<Color> Colours() {
 
 unsigned char AlphaAt(size_t i) { return (i / kW) / 128 % 2 ? 255 : 0; }
 
+// A gradient of some 40,000 colours, which the coders that reduce a
+// picture's colours (GIF, PNG8, XPM) or count them (PALM) work through in
+// trees of many small blocks.
+std::vector<Color> Gradient() {
+    std::vector<Color> pixels(size_t(kW) * kH);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            pixels[size_t(y) * kW + x] = Color((x * 7 + y) & 255, (y * 5 + 3 * x) & 255, (x * y) & 255);
+    return pixels;
+}
+
 // Alpha of noise, whose encoding takes the WEBP coder the most memory.
 unsigned char NoisyAlphaAt(size_t i) {
     uint32_t x = uint32_t(i) * 2654435761u;
@@ -69,8 +82,9 @@ enum class Limit { AddressSpace, Data };
 
 // What the picture holds: the colours above, with alpha in stripes when the
 // case has alpha, or with alpha of noise; or the greys of their red, saved
-// with SaveGreyImage (a grey PNG, say) and loaded with LoadGreyImage.
-enum class Pixels { Colours, NoisyAlpha, Grey };
+// with SaveGreyImage (a grey PNG, say) and loaded with LoadGreyImage; or the
+// gradient, with alpha in stripes when the case has alpha.
+enum class Pixels { Colours, NoisyAlpha, Grey, Gradient };
 
 struct MemoryCase {
     const char* name;
@@ -86,7 +100,18 @@ void PrintTo(const MemoryCase& c, std::ostream* os) { *os << c.name; }
 // about 15 MB wide (from 410 MB here): that band and a little around it are
 // tried in steps of 3 MB, each in a child forked from the test's own thread,
 // as a program's would be (forked from another thread, the band was not seen).
+// The gradient's colours are reduced or counted once the picture's own
+// stores are had, from some 70 MB on: there the image library ran short in a
+// tree of small blocks and ended the process (its colour reduction under a
+// data limit from 74 to 82 MB here, its count of colours for PALM in a band
+// about 10 MB wide). Those rooms are tried in steps of 2 MB.
 std::vector<long> SaveRoomsMb(const MemoryCase& c) {
+    if (c.pixels == Pixels::Gradient) {
+        std::vector<long> rooms;
+        for (long room = 64; room <= 100; room += 2) rooms.push_back(room);
+        rooms.push_back(400);
+        return rooms;
+    }
     if (c.pixels != Pixels::NoisyAlpha) return kSaveRoomsMb;
     std::vector<long> rooms;
     for (long room = 404; room <= 428; room += 3) rooms.push_back(room);
@@ -127,7 +152,7 @@ bool LimitTo(Limit limit, long roomMb) {
 // printed.
 std::string SaveUnder(const MemoryCase& c, const std::string& file, long roomMb, const std::string& temporary) {
     setenv("MAGICK_TEMPORARY_PATH", temporary.c_str(), 1);
-    std::vector<Color> colours = Colours();
+    std::vector<Color> colours = c.pixels == Pixels::Gradient ? Gradient() : Colours();
     std::vector<unsigned char> r, g, b, a;
     if (c.alpha || c.pixels == Pixels::Grey) {
         size_t n = colours.size();
@@ -232,7 +257,9 @@ TEST_P(PictureSaveMemoryLimit, EndsWithThePictureOrALineSayingMemoryRanShort) {
         ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
         WriteFile(folder + "/" + c.file, old);
     }
-    Children how = c.pixels == Pixels::NoisyAlpha ? Children::FromThisThread : Children::ThreeAtATime;
+    // The count of colours for PALM ran short in the program's own heap only.
+    Children how = c.pixels == Pixels::NoisyAlpha || std::string(c.file) == "a.palm" ? Children::FromThisThread
+                                                                                       : Children::ThreeAtATime;
     std::vector<std::string> said = InChildren(rooms, how, [&](long room) {
         return SaveUnder(c, dir.File(std::to_string(room)) + "/" + c.file, room, temporary);
     });
@@ -298,7 +325,16 @@ INSTANTIATE_TEST_SUITE_P(
                       MemoryCase{"tif_alpha_data_limit", "a.tif", true, Limit::Data},
                       MemoryCase{"webp_alpha_data_limit", "a.webp", true, Limit::Data},
                       MemoryCase{"png_alpha_data_limit", "a.png", true, Limit::Data},
-                      MemoryCase{"webp_noisy_alpha_data_limit", "a.webp", true, Limit::Data, Pixels::NoisyAlpha}),
+                      MemoryCase{"webp_noisy_alpha_data_limit", "a.webp", true, Limit::Data, Pixels::NoisyAlpha},
+                      MemoryCase{"gif_gradient", "a.gif", false, Limit::AddressSpace, Pixels::Gradient},
+                      MemoryCase{"gif_gradient_data_limit", "a.gif", false, Limit::Data, Pixels::Gradient},
+                      MemoryCase{"png8_gradient", "a.png8", false, Limit::AddressSpace, Pixels::Gradient},
+                      MemoryCase{"png8_gradient_data_limit", "a.png8", false, Limit::Data, Pixels::Gradient},
+                      MemoryCase{"xpm_gradient_data_limit", "a.xpm", false, Limit::Data, Pixels::Gradient},
+                      MemoryCase{"palm_gradient", "a.palm", false, Limit::AddressSpace, Pixels::Gradient},
+                      MemoryCase{"palm_gradient_data_limit", "a.palm", false, Limit::Data, Pixels::Gradient},
+                      MemoryCase{"pcx_gradient_data_limit", "a.pcx", false, Limit::Data, Pixels::Gradient},
+                      MemoryCase{"sgi_gradient_alpha", "a.sgi", true, Limit::AddressSpace, Pixels::Gradient}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Loads of the pictures saved with alpha (which a few formats drop), and of
