@@ -22,7 +22,7 @@
 // writer makes no file of a picture of pixels: "unable to read blob ..."), .ps,
 // .ps2, .ps3, .eps, .ept and .pdf (its security policy on this system forbids
 // them), the video formats (.mp4, .mov, .mkv, .webm, .mpg, .m2v, .m4v, .wmv,
-// .apng: they need the ffmpeg program, which is not installed), and .jpt,
+// .apng, .video: they need the ffmpeg program, which is not installed), and .jpt,
 // .picon, .mpc, .yuv, .clip, .mask and .thumbnail. A dozen more names it lists
 // as writable (.x, .null, .text, .histogram, ...) are refused as unknown ("no
 // encode delegate"). Loaders allocate the arrays with new[]; free them with
@@ -67,11 +67,21 @@
 //   scaled to it, each colour in 64 levels); .pcd and .pcds at 192 x 128,
 //   holding little of the picture saved.
 // - The image library's coders misread a few pictures: a .pict or .pct less
-//   than 3 pixels wide comes back in other colours or not at all; a .vips of
-//   black and white pixels alone comes back with them in other places, and so
-//   does a .pgx of them of an odd width.
+//   than 3 pixels wide comes back in other colours or not at all.
 // - .ico and .cur hold at most 256 pixels a side: a larger save fails with a
 //   line that names the file and that limit.
+// - Other formats hold or give back only some sizes within the bound; a save
+//   of another size fails with a line that names the file and the limit, and
+//   writes nothing: .rgf holds at most 255 pixels a side, .pict and .pct at
+//   most 8127 wide, .jp2, .j2c, .j2k, .jpc and .jpm at most 15999 on a side
+//   (a side of 16000 would not load back), and .pcd and .pcds at least 2 on a
+//   side. A .txt lists every pixel on a line of its own, some 45 bytes for
+//   each: a save whose file would be longer than a load reads (150994944
+//   bytes) fails with "image file too large to load back", at once from about
+//   6 million pixels on (2500 x 2500), after the encoding for fewer.
+// - .cal and .cals need two copies of the picture beside its own: a save of
+//   more than about 7.4 million pixels (2730 x 2730, 16000 x 466) fails with
+//   the line "the image library ran out of resources".
 // A save prints "Caught exception: " and the reason. A load of a file that
 // cannot be opened (missing, unreadable, a broken link) prints the same kind
 // of line, "Caught exception: unable to open image `FILE': No such file or

@@ -93,10 +93,11 @@ bool OutOfResources(const Magick::Exception& e) {
     return false;
 }
 
-bool RoomForPixels(long w, long h, bool withPlain) {
-    MagickCore::Image* stores[2] = {nullptr, nullptr};
+bool RoomForPixels(long w, long h, bool withPlain, int indexed) {
+    MagickCore::Image* stores[1 + kMostIndexedStores] = {};
+    if (indexed > kMostIndexedStores) indexed = kMostIndexedStores;
     bool room = true;
-    for (int i = withPlain ? 0 : 1; i < 2 && room; ++i) {
+    for (int i = withPlain ? 0 : 1; i <= indexed && room; ++i) {
         stores[i] = MagickCore::AcquireImage(nullptr);
         if (!stores[i]) {
             room = false;

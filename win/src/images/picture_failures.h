@@ -41,11 +41,12 @@ extern const char* const kDamaged;
 bool OutOfResources(const Magick::Exception& e);
 
 // Whether the image library could still give pictures of w by h pixels their
-// pixel stores, all at once: one of the larger kind (with a palette's index),
-// and before it one plain store when `withPlain`. When it cannot, a failure to
-// decode or encode such a picture was for want of memory, whatever the coder
-// said: some report only that they made no picture.
-bool RoomForPixels(long w, long h, bool withPlain = false);
+// pixel stores, all at once: `indexed` of the larger kind (with a palette's
+// index), and before them one plain store when `withPlain`. When it cannot, a
+// failure to decode or encode such a picture was for want of memory, whatever
+// the coder said: some report only that they made no picture.
+const int kMostIndexedStores = 2;
+bool RoomForPixels(long w, long h, bool withPlain = false, int indexed = 1);
 
 // Why the image library could not read a file, in this library's words. The
 // size is the one its ping found, 0 by 0 before that. A failure is put down to

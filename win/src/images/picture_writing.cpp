@@ -1,6 +1,8 @@
 #include "images/picture_writing.h"
 
 #include "images/call_temporary_folder.h"
+#include "images/coder_limits.h"
+#include "images/coder_mends.h"
 #include "images/colour_count_room.h"
 #include "images/encoded_bytes.h"
 #include "images/file_saving.h"
@@ -63,19 +65,6 @@ bool WrittenOpaque(const std::string& format) {
     for (const char* opaque : kWrittenOpaque)
         if (format == opaque) return true;
     return false;
-}
-
-// An icon's or a cursor's directory gives each side in one byte (0 meaning
-// 256): a larger picture cannot be written in it, and the coder would say so
-// without naming the file or the limit.
-const int kMostIconSide = 256;
-
-void RequireIconSize(const char* file, const MagickCore::MagickInfo* coder, int w, int h) {
-    if (!CoderModuleIs(coder, "ICON")) return;
-    if (w <= kMostIconSide && h <= kMostIconSide) return;
-    throw std::runtime_error("image size too large for an icon or a cursor: `" + std::string(file) + "' would be " +
-                             std::to_string(w) + " x " + std::to_string(h) + " pixels (at most " +
-                             std::to_string(kMostIconSide) + " on a side)");
 }
 
 // An 8-bit image of w by h pixels from interleaved bytes, top row first; or,
@@ -198,13 +187,15 @@ void WriteInterleaved(const char* file, const char* map, const unsigned char* pi
     EncodedBytes encoded(file);
     Magick::Blob bytes;
     const MagickCore::MagickInfo* coder = Coder(format);
-    RequireIconSize(file, coder, w, h);
+    RequireSizeCoderWrites(file, coder, w, h);
+    RequireLoadableLength(file, coder, w, h);
     bool streamed = WritesToStreams(coder), written = true;
     try {
         // A file that names the corner of its first stored pixel gets the
         // bottom left, its format's default, which every reader knows.
         Magick::Image image = ImageOfBytes(map, pixels, w, h, StoresFromNamedCorner(format));
         if (alpha && WrittenOpaque(format)) image.matte(false);
+        FitToCoder(image, coder, map, pixels, w, h);
         try {
             RequireRoomToStart(file, coder, format, map, pixels, w, h);
             if (streamed) written = EncodeInto(image, format, encoded.stream());
@@ -218,7 +209,7 @@ void WriteInterleaved(const char* file, const char* map, const unsigned char* pi
             // failed encoder may have dropped), or if the process has less
             // room left than a coder may take.
             bool first = MagickCore::GetImagePixelCacheType(image.constImage()) != MagickCore::UndefinedCache;
-            if (!EncoderRanShort(coder, e) && RoomForPixels(w, h, !first) &&
+            if (!EncoderRanShort(coder, e) && RoomForPixels(w, h, !first) && RoomForCoderCopies(coder, w, h) &&
                 RoomForBytes(kMostEncoderBytesPerPixel * size_t(w) * size_t(h)))
                 throw;
             throw RanOutFor(file, e);
@@ -230,9 +221,11 @@ void WriteInterleaved(const char* file, const char* map, const unsigned char* pi
     if (streamed) {
         encoded.Finish();
         if (!written || encoded.length() == 0) throw WroteNothing(file);
+        RequireLoadableFile(file, encoded.length());
         WriteFileBytes(file, encoded.data(), encoded.length());
     } else {
         if (bytes.length() == 0) throw WroteNothing(file);
+        RequireLoadableFile(file, bytes.length());
         WriteFileBytes(file, bytes.data(), bytes.length());
     }
 }

@@ -24,6 +24,10 @@ BytesInFile::BytesInFile(const CallTemporaryFolder& folder, const std::string& f
     Descriptor out(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (out.fd < 0) CannotWrite(path, errno);
     if (int error = WriteAll(out.fd, static_cast<const char*>(bytes.data()), bytes.length())) CannotWrite(path, error);
+    // The image library reads a file of more than 80 KiB as it reads bytes in
+    // memory, mapped: a byte after the picture's own keeps the read of the
+    // last row's padding inside the file. Readers stop at the last row.
+    if (int error = WriteAll(out.fd, "", 1)) CannotWrite(path, error);
     // The format is named, so that the image library takes nothing in the
     // path for one.
     source_ = format + ":" + path;

@@ -10,7 +10,9 @@
 // Whether the image library must read the format's bytes from a file. Its ART
 // reader, given the bytes in memory, counts the read of a row's padding at
 // the very end as a read past the end when the rows need none (a width of 9
-// to 16 pixels, 25 to 32, ...), and calls the whole picture cut short.
+// to 16 pixels, 25 to 32, ...), and calls the whole picture cut short. It
+// maps a file of more than 80 KiB into memory and reads that so too: the
+// file holds a byte more than the picture's bytes.
 bool ReadsOnlyFromFiles(const std::string& format);
 
 // A file in the call's temporary folder holding the bytes, removed with the
