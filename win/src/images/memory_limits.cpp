@@ -105,6 +105,12 @@ void StopWorkOnceReserveDrawnOn(MagickCore::Image* image) {
     MagickCore::SetImageProgressMonitor(image, GoOnWhileReserveHeld, nullptr);
 }
 
+void StopReadingOnceReserveDrawnOn(MagickCore::ImageInfo* info) {
+    MagickCore::SetImageInfoProgressMonitor(info, GoOnWhileReserveHeld, nullptr);
+}
+
+bool ReserveDrawnOn() { return reserveSpent; }
+
 void LoadFailureMessages() { MagickCore::GetLocaleMessage("Resource/Limit/Error/MemoryAllocationFailed"); }
 
 void LimitSingleRequests(size_t bytes) { largestRequest = bytes; }

@@ -5,6 +5,7 @@
 
 namespace MagickCore {
 struct _Image;
+struct _ImageInfo;
 }
 
 // The image library ends the process (or overflows its stack trying to say
@@ -37,6 +38,12 @@ void MeetSmallRequestsFromReserve();
 // until nothing is left for the line that reports it. Has the work on
 // `image` (and on its copies) stop at its next report of progress then.
 void StopWorkOnceReserveDrawnOn(MagickCore::_Image* image);
+// The same for every picture read with `info`.
+void StopReadingOnceReserveDrawnOn(MagickCore::_ImageInfo* info);
+// Whether a request of the current picture call drew on the reserve. Work
+// stopped so may have left a picture part made without saying so: such a
+// call fails for want of memory, whatever the image library said.
+bool ReserveDrawnOn();
 
 // The image library reads the words of its messages from files at its first
 // failure, holding a lock. When that reading itself finds no memory, it

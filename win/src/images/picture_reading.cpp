@@ -261,6 +261,7 @@ Bytes ReadInterleaved(const char* file, const char* map, size_t channels, int& w
     const std::string source = inFile ? inFile->source() : "";
     DrawingRequestLimit drawingLimit(format.empty() ? RecognisedFormat(bytes) : format);
     Magick::Image image;
+    StopReadingOnceReserveDrawnOn(image.imageInfo());
     ReadChecked(image, bytes, source, format, hd, true);
     long cols = static_cast<long>(image.columns()), rows = static_cast<long>(image.rows());
     RequireSizeWithinBound(cols, rows);
@@ -274,6 +275,7 @@ Bytes ReadInterleaved(const char* file, const char* map, size_t channels, int& w
     size_t count = PixelCount(int(cols), int(rows));
     Bytes pixels(new unsigned char[channels * count]);
     image.write(0, 0, cols, rows, map, Magick::CharPixel, pixels.get());
+    if (ReserveDrawnOn()) throw Refusal(kRanOut);
     PutStoredColours(bytes, image, pixels.get(), channels, count);
     MakeOpaqueIfWithoutAlpha(image, map, pixels.get(), channels, count);
     PutTopLeftFirst(image, pixels.get(), channels, cols, rows);

@@ -200,6 +200,7 @@ void WriteInterleaved(const char* file, const char* map, const unsigned char* pi
             RequireRoomToStart(file, coder, format, map, pixels, w, h);
             if (streamed) written = EncodeInto(image, format, encoded.stream());
             else image.write(&bytes, format);
+            if (ReserveDrawnOn()) throw RanOutFor(file, "memory allocation failed");
         } catch (const Magick::Exception& e) {
             // A write refused by the file that holds the bytes is the
             // reason, whatever the coder made of it.
