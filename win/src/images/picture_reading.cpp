@@ -142,7 +142,7 @@ void ReadChecked(Magick::Image& image, const Magick::Blob& bytes, const std::str
         if (!format.empty()) image.magick(format);
         // A PSD's merged picture is given as stored: the image library's
         // reader would otherwise un-blend its partly transparent pixels from
-        // white, which no writer of such files here blended them with.
+        // white, though its writer (a save here) never blended them.
         image.defineValue("psd", "alpha-unblend", "false");
         // The first picture of the file is the one a loader gives: the
         // others of an animation are not decoded, nor held in memory. (The
