@@ -73,10 +73,10 @@ Magick::Blob ReadFileBytes(const char* file) {
 const char* const kUnsignedFormats[] = {"TGA", "ICB", "VDA", "VST"};
 
 // The format to tell the image library for these bytes: "" when it recognises
-// them by itself, the format their structure shows, or a refusal. Where that
-// format's header names the picture's size, hd gets it.
-std::string FormatToRead(const Magick::Blob& bytes, const char* file, Header& hd) {
-    const std::string recognised = RecognisedFormat(bytes);
+// them by itself (as `recognised`, RecognisedFormat), the format their
+// structure shows, or a refusal. Where that format's header names the
+// picture's size, hd gets it.
+std::string FormatToRead(const Magick::Blob& bytes, const std::string& recognised, const char* file, Header& hd) {
     const unsigned char* p = static_cast<const unsigned char*>(bytes.data());
     // A drawing nested deeper than the image library's SVG reader takes ends
     // the process there.
@@ -251,7 +251,8 @@ Bytes ReadInterleaved(const char* file, const char* map, size_t channels, int& w
     Magick::Blob bytes = ReadFileBytes(file);
     Header hd = ReadHeader(bytes);
     RefuseDeclaredOversize(hd);
-    std::string format = FormatToRead(bytes, file, hd);
+    const std::string recognised = RecognisedFormat(bytes);
+    std::string format = FormatToRead(bytes, recognised, file, hd);
     RefuseDeclaredOversize(hd);
     hd.undecodable = UndecodableBy(format, bytes);
 
@@ -259,7 +260,7 @@ Bytes ReadInterleaved(const char* file, const char* map, size_t channels, int& w
     std::unique_ptr<BytesInFile> inFile;
     if (ReadsOnlyFromFiles(format)) inFile.reset(new BytesInFile(temporaries, format, bytes));
     const std::string source = inFile ? inFile->source() : "";
-    DrawingRequestLimit drawingLimit(format.empty() ? RecognisedFormat(bytes) : format);
+    DrawingRequestLimit drawingLimit(format.empty() ? recognised : format);
     Magick::Image image;
     StopReadingOnceReserveDrawnOn(image.imageInfo());
     ReadChecked(image, bytes, source, format, hd, true);

@@ -219,14 +219,10 @@ void WriteInterleaved(const char* file, const char* map, const unsigned char* pi
         if (!OutOfResources(e)) throw;
         throw RanOutFor(file, e);
     }
-    if (streamed) {
-        encoded.Finish();
-        if (!written || encoded.length() == 0) throw WroteNothing(file);
-        RequireLoadableFile(file, encoded.length());
-        WriteFileBytes(file, encoded.data(), encoded.length());
-    } else {
-        if (bytes.length() == 0) throw WroteNothing(file);
-        RequireLoadableFile(file, bytes.length());
-        WriteFileBytes(file, bytes.data(), bytes.length());
-    }
+    if (streamed) encoded.Finish();
+    const void* data = streamed ? encoded.data() : bytes.data();
+    size_t length = streamed ? encoded.length() : bytes.length();
+    if (!written || length == 0) throw WroteNothing(file);
+    RequireLoadableFile(file, length);
+    WriteFileBytes(file, data, length);
 }
