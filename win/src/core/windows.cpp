@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <string>
 
 #include "core/report.h"
@@ -88,11 +87,9 @@ Window OpenTabbedWindow(int w, int h, const char* title, int pageCount, const Wi
     }
     // Before the library starts: a refused window leaves nothing behind.
     if (!CheckPageCount(pageCount) || !CheckTypes(pageCount, types)) return nullptr;
-    // The toolkit opens most of the files it keeps for the whole run as it
-    // starts and shows its first window.
-    std::unique_ptr<StandardDescriptorHold> hold;
     if (!st.initialized) {
-        hold.reset(new StandardDescriptorHold);
+        // Before the toolkit opens its first file.
+        HoldClosedStandardDescriptors();
         StartVantor();
         st.initialized = true;
     }

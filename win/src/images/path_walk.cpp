@@ -12,6 +12,8 @@
 #include <deque>
 #include <utility>
 
+#include "core/standard_hold.h"
+
 namespace {
 
 // As many links as the kernel follows in one path.
@@ -177,7 +179,14 @@ int FollowName(int folder, const std::string& name, NameEnd& end) {
         if (end.processFiles) {
             // The kernel's link, followed by the kernel: what it leads to stands at the end.
             error = Admit(end.folder.fd, end.info, end.links);
-            if (error == 0 && fstatat(end.folder.fd, end.name.c_str(), &end.info, 0) == 0) return 0;
+            if (error == 0 && fstatat(end.folder.fd, end.name.c_str(), &end.info, 0) == 0) {
+                // A standard descriptor the program closed, held by the library, is not open for it.
+                if (IsClosedStandardHold(end.info)) {
+                    end.found = false;
+                    end.error = ENOENT;
+                }
+                return 0;
+            }
             if (error == 0) error = errno;
         } else {
             error = FollowText(end, at);

@@ -18,7 +18,9 @@
 // old name). So a link there is followed by the kernel, one hop, as an open
 // follows it; /dev/stdout, /dev/fd/1 and /proc/self/fd/1 lead to the pipe,
 // terminal or file standard output is open on. No user can put a link
-// there, and no folder there is one anyone may write in.
+// there, and no folder there is one anyone may write in. A standard
+// descriptor the program closed, which the library holds on a file of its
+// own (core/standard_hold.h), counts as nothing there.
 #pragma once
 #include <sys/stat.h>
 

@@ -20,7 +20,9 @@
 #include <string>
 #include <vector>
 
+#include "core/standard_hold.h"
 #include "guarded_child.h"
+#include "images/file_saving.h"
 #include "picture_test_files.h"
 #include "vantor/images.h"
 
@@ -215,15 +217,25 @@ struct ClosedCase {
     int closed;        // the standard descriptor the program closed
     const char* file;  // the name saved to, or loaded from
     bool load;
+    // Held as the first window holds it, then a folder opened, as the window
+    // toolkit opens its fonts' folders while the program runs.
+    bool held = false;
 };
 void PrintTo(const ClosedCase& c, std::ostream* os) { *os << c.name; }
+
+// Whether the descriptor is open on the library's hold of a closed one.
+bool IsHeld(int fd) {
+    struct stat info;
+    return fstat(fd, &info) == 0 && IsClosedStandardHold(info);
+}
 
 class ClosedStandardDescriptors : public ::testing::TestWithParam<ClosedCase> {};
 
 // A standard descriptor the program closed ("prog >&-") is a descriptor that
 // is not open: a save or a load by a name that leads to it fails as for any
 // such descriptor, and nothing the call opens takes its number, so it is still
-// closed afterwards. With standard error closed, the failure's line has
+// closed afterwards. Once the library holds it, no file opened later takes
+// its number either. With standard error closed, the failure's line has
 // nowhere to go; else standard error is a file of the test's.
 TEST_P(ClosedStandardDescriptors, AreNotOpenForTheCall) {
     const ClosedCase& c = GetParam();
@@ -239,6 +251,12 @@ TEST_P(ClosedStandardDescriptors, AreNotOpenForTheCall) {
         if (err < 0 || dup2(err, 2) != 2) return std::string("no standard error of the test's");
         close(err);
         close(c.closed);
+        Descriptor folder(-1);
+        if (c.held) {
+            HoldClosedStandardDescriptors();
+            folder.fd = open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (folder.fd <= 2) return "a folder opened later took " + std::to_string(folder.fd);
+        }
         bool done = false;
         if (c.load) {
             Color* rgb = nullptr;
@@ -253,13 +271,16 @@ TEST_P(ClosedStandardDescriptors, AreNotOpenForTheCall) {
             std::string line = ReadFile(errors);
             said += ": " + line.substr(0, line.find('\n'));
         }
-        said += fcntl(c.closed, F_GETFD) < 0 && errno == EBADF ? "; it stays closed" : "; something took it";
+        if (fcntl(c.closed, F_GETFD) < 0 && errno == EBADF)
+            said += "; it stays closed";
+        else
+            said += IsHeld(c.closed) ? "; it stays held" : "; something took it";
         return said;
     });
     std::string expected = "failed";
     if (c.closed != 2) expected += std::string(": Caught exception: unable to open image `") + c.file +
                                    "': No such file or directory";
-    EXPECT_EQ(outcome, expected + "; it stays closed");
+    EXPECT_EQ(outcome, expected + (c.held ? "; it stays held" : "; it stays closed"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -274,7 +295,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ClosedCase{"save_to_dev_fd_2", 2, "/dev/fd/2", false},
                       ClosedCase{"save_to_dev_stderr", 2, "/dev/stderr", false},
                       ClosedCase{"load_from_proc_self_fd_0", 0, "/proc/self/fd/0", true},
-                      ClosedCase{"load_from_dev_stdin", 0, "/dev/stdin", true}),
+                      ClosedCase{"load_from_dev_stdin", 0, "/dev/stdin", true},
+                      ClosedCase{"held_save_to_proc_self_fd_0", 0, "/proc/self/fd/0", false, true},
+                      ClosedCase{"held_save_to_proc_self_fd_1", 1, "/proc/self/fd/1", false, true},
+                      ClosedCase{"held_save_to_dev_stdout", 1, "/dev/stdout", false, true},
+                      ClosedCase{"held_save_to_dev_stderr", 2, "/dev/stderr", false, true},
+                      ClosedCase{"held_load_from_proc_self_fd_0", 0, "/proc/self/fd/0", true, true},
+                      ClosedCase{"held_load_from_dev_stdin", 0, "/dev/stdin", true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
