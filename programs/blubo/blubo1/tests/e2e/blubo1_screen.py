@@ -60,10 +60,13 @@ class Blubo1Screen:
         return self.blobs(shot, player)
 
     def play_to_loss(self, drop_key, max_pairs=80):
-        """Drops pair after pair until a "PERDU...." message shows; returns the player who lost.
+        """Drops pair after pair until a match is lost; returns (player, shot, answered).
 
-        One drop key per pair, then a second of watching: a landing comes within one
-        fall step, so the message is seen before another key could answer it.
+        One drop key per pair, then a second of watching for a "PERDU...." message
+        (player is the one who lost). A loss can also come from the other player's
+        pair, at any moment: the next drop key may then reach the message before a
+        screenshot does, and answer it. Such a loss shows as "Continuer?" asked at
+        once; player is then None and answered is True.
         """
         for _ in range(max_pairs):
             self.x.key(drop_key)
@@ -72,7 +75,9 @@ class Blubo1Screen:
                 shot = self.x.screenshot()
                 for player in (1, 2):
                     if self.message_shown(shot, player):
-                        return player, shot
+                        return player, shot, False
+                if self.continue_asked(shot):
+                    return None, shot, True
                 time.sleep(0.05)
         raise AssertionError("no PERDU after %d pairs" % max_pairs)
 

@@ -36,9 +36,9 @@ def test():
         assert cells[0][0] == cells[1][0], "a turned pair lies in one row: %r" % (cells,)
 
         # Dropping pair after pair fills the well up to its top row.
-        loser, shot = screen.play_to_loss("Down")
+        loser, shot, answered = screen.play_to_loss("Down")
         shot.save_png(shot_path("blubo1_one_player_lost.png"))
-        assert loser == 1
+        assert loser == 1 and not answered
 
         # The message is shown twice (the next match sees the full well again), then "FIN".
         x.key("Left")

@@ -28,11 +28,12 @@ def test():
         screen.wait_pair_in([3, 4], "player 2's pair turned", player=2)
         shot = screen.wait_pair_in([4], "player 1's pair not turned", player=1)
 
-        loser, shot = screen.play_to_loss("Down")
+        loser, shot, answered = screen.play_to_loss("Down")
         shot.save_png(shot_path("blubo1_two_players_lost.png"))
 
         # The loss is acknowledged with a key; then the console is asked whether to go on.
-        x.key("Left")
+        if not answered:
+            x.key("Left")
         shot = screen.wait(screen.continue_asked, '"Continuer?"')
         shot.save_png(shot_path("blubo1_two_players_continue.png"))
         assert prog.running()
