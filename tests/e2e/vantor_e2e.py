@@ -395,6 +395,12 @@ class XSession:
 
 def main_guard(test):
     """Runs a test function; prints a CTest-friendly result and exits with 0 or 1."""
+    # Stopped from outside (a run cut short, a terminal closed), the test still
+    # leaves through its sessions, which close their X server and programs.
+    def leave(number, _frame):
+        sys.exit(128 + number)
+    signal.signal(signal.SIGTERM, leave)
+    signal.signal(signal.SIGHUP, leave)
     try:
         test()
     except Exception as e:  # noqa: BLE001 - any failure fails the test
