@@ -3,8 +3,8 @@
 
 // A program may be started with its standard input, output or error closed.
 // Whatever opens a file later would then get the number 0, 1 or 2: the window
-// toolkit's connection to the X server, its event descriptors, the fonts and
-// icons it reads while the program runs. A line printed to a closed standard
+// toolkit's connection to the X server, its event descriptors, the folders and
+// files it reads while the program runs. A line printed to a closed standard
 // output would go into that file, and a picture saved to /dev/stdout too.
 //
 // So, as the first window opens, each closed standard descriptor is held for

@@ -1,5 +1,5 @@
 // Started with some of its standard descriptors closed, opens a window, then a
-// folder, as the window toolkit opens its fonts' folders while a program runs.
+// folder, as the window toolkit may open one at any time while a program runs.
 // Tells on standard error where the folder went and what 0, 1 and 2 are, saves
 // a picture to /proc/self/fd/1, writes a line to standard output and draws.
 // Driven by win/tests/e2e/test_closed_standard.py.

@@ -218,7 +218,7 @@ struct ClosedCase {
     const char* file;  // the name saved to, or loaded from
     bool load;
     // Held as the first window holds it, then a folder opened, as the window
-    // toolkit opens its fonts' folders while the program runs.
+    // toolkit may open one at any time while the program runs.
     bool held = false;
 };
 void PrintTo(const ClosedCase& c, std::ostream* os) { *os << c.name; }
