@@ -255,6 +255,7 @@ struct HostileRunsCase {
     uint32_t length;    // as the header states it
     bool refused;
     const char* said;   // the pixels loaded, or the reason the load gives
+    uint32_t mapLength = 0;  // of a colour map the header claims
 };
 
 // Runs no writer makes, in a row of 24 bits: decoding stops at the rows the
@@ -276,12 +277,16 @@ TEST(SunRaster, HostileRunsEndWithTheRowsOrALine) {
          "the picture is damaged or cut short"},
         {"a size past the bound in one run", 16001, std::string("\x80\xFF\x40", 3), 3, true,
          "the picture is too large: 16001 x 1 pixels"},
+        {"a colour map past the end of the file", 2, std::string(6, '\x40'), 6, true,
+         "the picture is damaged or cut short", 1000},
     };
     TempDir dir;
     for (const HostileRunsCase& c : cases) {
         SCOPED_TRACE(c.name);
         std::string file = dir.File("runs.ras");
-        WriteFile(file, SunRaster(c.w, 1, 24, 2, c.runs, c.length));
+        std::string bytes = SunRaster(c.w, 1, 24, 2, c.runs, c.length);
+        if (c.mapLength) bytes.replace(24, 8, Be32(1) + Be32(c.mapLength));
+        WriteFile(file, bytes);
         std::string said = LoadedInChild(file);
         if (c.refused)
             EXPECT_EQ(said.rfind("Vantor Error: cannot load the picture \"" + file + "\": " + c.said, 0), 0u) << said;
