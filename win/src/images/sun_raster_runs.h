@@ -4,7 +4,9 @@
 // at one bit a pixel into more bytes than the rows hold: a picture whose rows
 // are padded would lose its last pixels, one of a bit a pixel would be
 // refused as damaged, and pixels of 24 and 32 bits, which both types store
-// blue, green, red, would come red first. The plain form it reads rightly.
+// blue, green, red, would come red first; and it sets aside as much memory as
+// the header states the runs take, 4 GiB in a file of a few bytes. The plain
+// form it reads rightly, and its length is that of the rows.
 #pragma once
 #include <Magick++.h>
 
