@@ -70,8 +70,8 @@ bool SaysResourcesRanOut(const Magick::Exception& e) {
     // "Insufficient memory (case N)".
     std::string what = e.what();
     for (char& c : what) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    // A header the Sun raster coder finds improper (a length of 0 for pixels
-    // coded in runs) is reported as a resource limit; its words say what it is.
+    // A header the Sun raster coder finds improper (a length of 0 for its
+    // pixels) is reported as a resource limit; its words say what it is.
     bool improperHeader = what.find("improperimageheader") != std::string::npos ||
                           what.find("improper image header") != std::string::npos;
     if (improperHeader) return false;

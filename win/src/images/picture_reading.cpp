@@ -12,6 +12,7 @@
 #include "images/read_through_file.h"
 #include "images/stored_colours.h"
 #include "images/stored_corner.h"
+#include "images/sun_raster_runs.h"
 #include "images/svg_nesting.h"
 #include "images/undecodable_pictures.h"
 
@@ -33,7 +34,8 @@ namespace {
 // named pipe would block, a device read for ever); its bytes are read into
 // memory, no more than a picture can take. Bytes after the length its header
 // declares are left out, and a length its header states short of its own
-// pixels is set to theirs (see DeclaredLength). The path is followed as a
+// pixels is set to theirs (see DeclaredLength). A Sun raster's rows coded in
+// runs are given decoded (see sun_raster_runs.h). The path is followed as a
 // save follows it: another user's link in a sticky folder is not (see
 // path_walk.h).
 Magick::Blob ReadFileBytes(const char* file) {
@@ -65,7 +67,7 @@ Magick::Blob ReadFileBytes(const char* file) {
     got = DeclaredLength(data.get(), got);
     Magick::Blob bytes;
     bytes.updateNoCopy(data.release(), got, Magick::Blob::NewAllocator);
-    return bytes;
+    return WithSunRowsStoredPlainly(bytes);
 }
 
 // Formats whose files begin with no signature the image library could

@@ -1,17 +1,10 @@
 #include "images/stored_colours.h"
 
-#include "images/byte_order.h"
 #include "images/image_library.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace {
-
-// The first four bytes of a Sun raster, read as a big-endian number.
-const long kSunRasterSignature = 0x59A66A95L;
-// A Sun raster's type that codes its rows in runs.
-const long kSunRasterRuns = 2;
 
 bool ReadBy(const Magick::Image& image, const char* module) {
     const char* format = image.constImage()->magick;
@@ -45,16 +38,6 @@ void PutPcxColours(const unsigned char* p, unsigned char* pixels, size_t channel
     }
 }
 
-bool SunRasterOfRunsInRgb(const unsigned char* p, size_t n) {
-    if (n < 32 || Be32(p) != kSunRasterSignature) return false;
-    long bits = Be32(p + 12), type = Be32(p + 20);
-    return type == kSunRasterRuns && (bits == 24 || bits == 32);
-}
-
-void SwapRedAndBlue(unsigned char* pixels, size_t channels, size_t count) {
-    for (unsigned char* q = pixels; count > 0; --count, q += channels) std::swap(q[0], q[2]);
-}
-
 }  // namespace
 
 void PutStoredColours(const Magick::Blob& bytes, const Magick::Image& image, unsigned char* pixels,
@@ -63,5 +46,4 @@ void PutStoredColours(const Magick::Blob& bytes, const Magick::Image& image, uns
     size_t n = bytes.length();
     if (channels < 3) return;
     if (OneBitPcx(p, n) && ReadBy(image, "PCX")) PutPcxColours(p, pixels, channels, count);
-    if (SunRasterOfRunsInRgb(p, n) && ReadBy(image, "SUN")) SwapRedAndBlue(pixels, channels, count);
 }

@@ -3,9 +3,7 @@
 // coder in black where a bit is 1 and white where it is 0, whatever the
 // file's palette says; the file's colours are the two of its header's
 // palette, or, where that palette names none (left at zero, or a version 3
-// file, which has none), black for a bit of 0 and white for 1. A Sun raster
-// coded in runs (type 2) of 24 or 32 bits stores each pixel blue, green, red,
-// as the plain type does; its coder reads it red first.
+// file, which has none), black for a bit of 0 and white for 1.
 #pragma once
 #include <Magick++.h>
 

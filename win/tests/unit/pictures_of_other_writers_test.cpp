@@ -1,9 +1,11 @@
 // Pictures other programs write, made here byte by byte: a PCX of one bit a
 // pixel loads in the colours its file stores, a Sun raster coded in runs in
-// the colour order of its type, and an icon the image library cannot decode,
-// or a Sun raster whose header is wrong, is refused with the true cause.
+// the colour order of its type and as the same rows stored plainly, and an
+// icon the image library cannot decode, or a Sun raster whose header is
+// wrong, is refused with the true cause.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -148,6 +150,148 @@ TEST(SunRaster, ColoursComeInTheOrderOfItsType) {
         std::string file = dir.File("picture.ras");
         WriteFile(file, SunRaster(c.w, 1, c.bits, c.type, c.pixels, uint32_t(c.pixels.size())));
         EXPECT_EQ(LoadedInChild(file), c.loads);
+    }
+}
+
+// A Sun raster's rows as its plain type stores them, made byte by byte: each
+// row of w pixels of `bits`, padded with a zero byte to whole 16 bits. The
+// samples of the first third of a row repeat (a run to code), the others vary,
+// with a byte of 0x80 (the runs' marker) among them.
+std::string SunRows(int w, int h, int bits) {
+    int used = (w * bits + 7) / 8, padded = (w * bits + 15) / 16 * 2;
+    std::string rows;
+    for (int y = 0; y < h; ++y) {
+        for (int i = 0; i < used; ++i)
+            rows += i < used / 3 ? char(0x10 * (y + 1)) : i == used / 2 ? '\x80' : char((i * 37 + y * 11) & 255);
+        rows += std::string(size_t(padded - used), '\0');
+    }
+    return rows;
+}
+
+// The rows coded in runs across them all: 0x80, a count less one and a byte
+// make a run of up to 256; 0x80 and 0 a single byte of 0x80.
+std::string SunRuns(const std::string& rows) {
+    std::string runs;
+    for (size_t i = 0; i < rows.size();) {
+        size_t n = 1;
+        while (i + n < rows.size() && n < 256 && rows[i + n] == rows[i]) ++n;
+        if (n >= 3 || rows[i] == '\x80')
+            runs += n == 1 ? std::string("\x80\0", 2) : std::string{'\x80', char(n - 1), rows[i]};
+        else
+            runs += std::string(n, rows[i]);
+        i += n;
+    }
+    return runs;
+}
+
+// A Sun raster of `type` with a colour map (`map` its three planes, maptype 1,
+// or none) after its 32-byte header.
+std::string MappedSunRaster(int w, int h, int bits, int type, const std::string& map, const std::string& pixels,
+                            uint32_t length) {
+    return Be32(0x59A66A95) + Be32(w) + Be32(h) + Be32(bits) + Be32(length) + Be32(type) + Be32(map.empty() ? 0 : 1) +
+           Be32(map.size()) + map + pixels;
+}
+
+// A colour map of 256 colours, each plane its own ramp.
+std::string SunColourMap() {
+    std::string map;
+    for (int i = 0; i < 256; ++i) map += char(i);
+    for (int i = 0; i < 256; ++i) map += char(255 - i);
+    for (int i = 0; i < 256; ++i) map += char((i * 7) & 255);
+    return map;
+}
+
+// Where two loads' words first differ, and a little of each from there.
+std::string FirstDifference(const std::string& got, const std::string& wanted) {
+    size_t at = std::mismatch(got.begin(), got.begin() + std::min(got.size(), wanted.size()), wanted.begin()).first -
+                got.begin();
+    return "from character " + std::to_string(at) + ": \"" + got.substr(at, 80) + "\" where the plain rows give \"" +
+           wanted.substr(at, 80) + "\"";
+}
+
+struct SunRunsCase {
+    const char* name;
+    int w, h, bits;
+    bool mapped;
+};
+
+// A raster coded in runs loads as the same rows stored plainly, whether its
+// rows need a padding byte or not, at every depth.
+TEST(SunRaster, RowsInRunsLoadAsTheSameRowsStoredPlainly) {
+    const SunRunsCase cases[] = {
+        {"24 bits, 13 x 7, rows padded", 13, 7, 24, false},
+        {"24 bits, 11 x 3, rows padded", 11, 3, 24, false},
+        {"24 bits, 1 x 5, rows padded", 1, 5, 24, false},
+        {"24 bits, 101 x 50, rows padded", 101, 50, 24, false},
+        {"24 bits, 4 x 3, rows whole", 4, 3, 24, false},
+        {"8 bits with a colour map, 13 x 7, rows padded", 13, 7, 8, true},
+        {"8 bits with a colour map, 12 x 3, rows whole", 12, 3, 8, true},
+        {"8 bits of grey, 101 x 50, rows padded", 101, 50, 8, false},
+        {"32 bits, 13 x 7", 13, 7, 32, false},
+        {"1 bit, 13 x 4, rows padded", 13, 4, 1, false},
+        {"1 bit, 16 x 4, rows whole", 16, 4, 1, false},
+        {"1 bit, 32 x 4", 32, 4, 1, false},
+        {"1 bit, 64 x 4", 64, 4, 1, false},
+        {"1 bit, 8 x 3, rows padded", 8, 3, 1, false},
+        {"1 bit, 1 x 5, rows padded", 1, 5, 1, false},
+    };
+    TempDir dir;
+    for (const SunRunsCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string rows = SunRows(c.w, c.h, c.bits), runs = SunRuns(rows), map = c.mapped ? SunColourMap() : "";
+        std::string plain = dir.File("plain.ras"), coded = dir.File("runs.ras");
+        WriteFile(plain, MappedSunRaster(c.w, c.h, c.bits, 1, map, rows, uint32_t(rows.size())));
+        WriteFile(coded, MappedSunRaster(c.w, c.h, c.bits, 2, map, runs, uint32_t(runs.size())));
+        std::string twin = LoadedInChild(plain), got = LoadedInChild(coded);
+        ASSERT_EQ(twin.rfind(std::to_string(c.w) + "x" + std::to_string(c.h) + " ", 0), 0u) << twin;
+        EXPECT_TRUE(got == twin) << FirstDifference(got, twin);
+    }
+}
+
+struct HostileRunsCase {
+    const char* name;
+    int w;
+    std::string runs;
+    uint32_t length;    // as the header states it
+    bool refused;
+    const char* said;   // the pixels loaded, or the reason the load gives
+    uint32_t mapLength = 0;  // of a colour map the header claims
+};
+
+// Runs no writer makes, in a row of 24 bits: decoding stops at the rows the
+// header declares, and a stream that ends before them is a picture cut short.
+TEST(SunRaster, HostileRunsEndWithTheRowsOrALine) {
+    const HostileRunsCase cases[] = {
+        {"a run past the end of the rows", 2, std::string("\x80\xFF\x40", 3), 3, false, "2x1 2*64,64,64"},
+        {"runs past the end, a length beyond the file", 2, std::string("\x80\xFF\x40\x80\xFF\x40", 6),
+         0xFFFFFFFFu, false, "2x1 2*64,64,64"},
+        {"the rows, then bytes past them", 2, std::string("\x40\x40\x40\x20\x20\x20\x01\x02", 8), 8, false,
+         "2x1 64,64,64 32,32,32"},
+        {"a stream cut short", 2, std::string("\x80\x02\x40\x20", 4), 4, true,
+         "the picture is damaged or cut short"},
+        {"a stream that ends on the runs' marker", 2, std::string("\x40\x40\x40\x80", 4), 4, true,
+         "the picture is damaged or cut short"},
+        {"a stream that ends on a run's count", 2, std::string("\x40\x40\x40\x80\x05", 5), 5, true,
+         "the picture is damaged or cut short"},
+        {"a length that stops the runs short", 2, std::string("\x80\x05\x40", 3), 2, true,
+         "the picture is damaged or cut short"},
+        {"a size past the bound in one run", 16001, std::string("\x80\xFF\x40", 3), 3, true,
+         "the picture is too large: 16001 x 1 pixels"},
+        {"a colour map past the end of the file", 2, std::string(6, '\x40'), 6, true,
+         "the picture is damaged or cut short", 1000},
+    };
+    TempDir dir;
+    for (const HostileRunsCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string file = dir.File("runs.ras");
+        std::string bytes = SunRaster(c.w, 1, 24, 2, c.runs, c.length);
+        if (c.mapLength) bytes.replace(24, 8, Be32(1) + Be32(c.mapLength));
+        WriteFile(file, bytes);
+        std::string said = LoadedInChild(file);
+        if (c.refused)
+            EXPECT_EQ(said.rfind("Vantor Error: cannot load the picture \"" + file + "\": " + c.said, 0), 0u) << said;
+        else
+            EXPECT_EQ(said, c.said);
     }
 }
 
