@@ -29,6 +29,11 @@ WindowFrame::WindowFrame(Window window)
         SetClientSize(w + 30, h + 50);
         notebook_ = new wxNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxCLIP_CHILDREN | wxTAB_TRAVERSAL,
                                    "notebook");
+        // A click on a tab would give the keyboard to the tab strip, which
+        // keeps it when the page shown does not change: the keys of every
+        // later tab click would go nowhere. The strip never takes it, so the
+        // keyboard stays on the page shown, or moves to the page a tab shows.
+        notebook_->SetCanFocus(false);
         for (int i = 0; i < window->PageCount(); ++i) {
             wxWindow* page = makePage(notebook_, i);
             pages_.push_back(page);
