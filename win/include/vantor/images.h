@@ -63,6 +63,8 @@
 //   loses a little): .jpg, .jpeg, .jpe, .jps, .pjpeg, .jng, .webp (a save
 //   cannot ask for lossless WebP), .avif, .heic, .dds, .dxt1 and .dxt5 (in
 //   blocks of 4 x 4 pixels); .hdr and .cin within 2 levels of each colour.
+//   .jng, .webp, .dds and .dxt5 keep the alpha, near it too; .avif, .heic and
+//   .dxt1 give every pixel back opaque (see what a save keeps, below).
 // - They come back at a size of their own: .hrz at 256 x 240 (the picture
 //   scaled to it, each colour in 64 levels); .pcd and .pcds at 192 x 128,
 //   holding little of the picture saved.
@@ -105,7 +107,9 @@
 // decode icons of 16 bits a pixel" ("cursors" for a cursor).
 // What a save keeps: a format without transparency (.ppm and .jpg, say)
 // drops the alpha of SaveAlphaColorImage without a line, and the file holds
-// every pixel's colour, opaque; so do .png24, .png48, .gif87 and .palm. A
+// every pixel's colour, opaque; so do .png24, .png48, .gif87 and .palm, and
+// .avif, .heic and .dxt1, whose writers in the image library keep no alpha
+// (a file of theirs from its own command is opaque too). A
 // .gif, .png8 or .xpm keeps a pixel either fully transparent or opaque. A
 // .tga stores its rows from the bottom left, the format's default corner,
 // which its header names.
