@@ -197,7 +197,10 @@ bool FileSizeLimitStopped(const std::string& folder) {
 // there first (EPT writes its PostScript so) drops the copy, and with it the
 // reason, which the folder and the limits then tell.
 int TemporaryFileError(const Magick::Image& image, const Magick::Exception& e, const CallTemporaryFolder& folder) {
-    if (std::string(e.what()).find("`" + folder.parent() + "/") == std::string::npos) return 0;
+    const std::string words = e.what();
+    if (words.find("unable to write") == std::string::npos ||
+        words.find("`" + folder.parent() + "/") == std::string::npos)
+        return 0;
     // Called through a pointer: the image library declares the call pure,
     // though it hands the reason over in errno.
     MagickCore::MagickBooleanType (*const volatile blobError)(const MagickCore::Image*) = MagickCore::GetBlobError;

@@ -218,7 +218,8 @@ TEST_P(FailureLines, NameTheFileGivenAndTheCause) {
 const std::string kFileTooLarge = "save failed: Caught exception: unable to write image `FILE': File too large\n";
 const std::string kCannotLoad = "load failed: Vantor Error: cannot load the picture \"FILE\": ";
 const std::string kForbidden = kCannotLoad + "attempt to perform an operation not allowed by the security policy ";
-const std::string kNoRoom = kCannotLoad + "the image library cannot write its files for it in the temporary folder `TMP': ";
+const std::string kNoRoom =
+    kCannotLoad + "the image library cannot write its files for it in the temporary folder `TMP': ";
 
 LineCase SaveUnderTheLimit(const char* name, const char* file) {
     return {name, Under::FileSizeLimit, LineCase::Save, file, 300, 300, nullptr, kFileTooLarge.c_str()};
