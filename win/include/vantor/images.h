@@ -63,6 +63,8 @@
 //   loses a little): .jpg, .jpeg, .jpe, .jps, .pjpeg, .jng, .webp (a save
 //   cannot ask for lossless WebP), .avif, .heic, .dds, .dxt1 and .dxt5 (in
 //   blocks of 4 x 4 pixels); .hdr and .cin within 2 levels of each colour.
+//   .jng, .webp, .dds and .dxt5 keep the alpha, near it too; .avif, .heic and
+//   .dxt1 give every pixel back opaque (see what a save keeps, below).
 // - They come back at a size of their own: .hrz at 256 x 240 (the picture
 //   scaled to it, each colour in 64 levels); .pcd and .pcds at 192 x 128,
 //   holding little of the picture saved.
@@ -74,7 +76,9 @@
 //   of another size fails with a line that names the file and the limit, and
 //   writes nothing: .rgf holds at most 255 pixels a side, .pict and .pct at
 //   most 8127 wide, .jp2, .j2c, .j2k, .jpc and .jpm at most 15999 on a side
-//   (a side of 16000 would not load back), and .pcd and .pcds at least 2 on a
+//   (a side of 16000 would not load back: such a file of another program's
+//   fails with "the image library cannot decode a JPEG 2000 picture of 16000
+//   x 2 pixels (at most 15999 on a side)"), and .pcd and .pcds at least 2 on a
 //   side. A .txt lists every pixel on a line of its own, some 45 bytes for
 //   each: a save whose file would be longer than a load reads (150994944
 //   bytes) fails with "image file too large to load back", at once from about
@@ -82,12 +86,16 @@
 // - .cal and .cals need two copies of the picture beside its own: a save of
 //   more than about 7.4 million pixels (2730 x 2730, 16000 x 466) fails with
 //   the line "the image library ran out of resources".
-// A save prints "Caught exception: " and the reason. A load of a file that
+// A save prints "Caught exception: " and the reason; one under a file-size
+// limit "Caught exception: unable to write image `FILE': File too large", in
+// every format. A load of a file that
 // cannot be opened (missing, unreadable, a broken link) prints the same kind
 // of line, "Caught exception: unable to open image `FILE': No such file or
 // directory" say; a load of a file that opens but gives no picture (a folder,
-// an empty file, a damaged or unknown one, one too large) prints
-// "Vantor Error: cannot load the picture "FILE": " and the reason.
+// an empty file, a damaged or unknown one, one too large, one the image
+// library may not read or has no decoder for) prints "Vantor Error: cannot
+// load the picture "FILE": " and the reason ("... not allowed by the security
+// policy `PDF'" for a PDF).
 //
 // What a load gives: LoadColorImage and LoadGreyImage give every pixel its
 // stored colour, a transparent one's too (nothing is blended with a
@@ -105,7 +113,9 @@
 // decode icons of 16 bits a pixel" ("cursors" for a cursor).
 // What a save keeps: a format without transparency (.ppm and .jpg, say)
 // drops the alpha of SaveAlphaColorImage without a line, and the file holds
-// every pixel's colour, opaque; so do .png24, .png48, .gif87 and .palm. A
+// every pixel's colour, opaque; so do .png24, .png48, .gif87 and .palm, and
+// .avif, .heic and .dxt1, whose writers in the image library keep no alpha
+// (a file of theirs from its own command is opaque too). A
 // .gif, .png8 or .xpm keeps a pixel either fully transparent or opaque. A
 // .tga stores its rows from the bottom left, the format's default corner,
 // which its header names.
@@ -117,9 +127,12 @@
 // exception: image size too large: W x H pixels (at most 16000 on a side and
 // 8388608 in all)" for a save. Within it the image library keeps every picture
 // in memory, so a load or a save needs no room in the temporary folder (but for
-// the few formats it reads and writes through a file there, EXR say, and SVG
-// and ART to read: such files go to a folder of the call's own, removed with
-// them when the call ends). A system whose image library's policy grants less
+// the few formats it reads and writes through a file there, EXR say, and SVG,
+// ART, JNG and CALS to read: such files go to a folder of the call's own,
+// removed with them when the call ends; a JNG or CALS load whose temporary
+// folder cannot take a file as long as the picture's fails with "... the image
+// library cannot write its files for it in the temporary folder `/tmp': No
+// space left on device"). A system whose image library's policy grants less
 // memory (or a smaller side) has a smaller bound, and the line gives that
 // figure. When the
 // image library runs out of memory all the same, the line says so: "the image

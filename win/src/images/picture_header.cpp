@@ -3,11 +3,15 @@
 #include "images/byte_order.h"
 #include "images/picture_bound.h"
 
+#include <strings.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -85,6 +89,48 @@ Header ReadHeader(const Magick::Blob& bytes) {
         }
     }
     return hd;
+}
+
+namespace {
+
+// An XBM's size: the first "#define NAME_width N" line, then the first
+// "#define NAME_height N" after it, as the image library's coder finds them.
+void ReadXbmSize(const unsigned char* p, size_t n, Header& hd) {
+    long size[2] = {0, 0};
+    const char* const ends[2] = {"_width", "_height"};
+    size_t at = 0;
+    for (int k = 0; k < 2; ++k) {
+        while (at < n && size[k] <= 0) {
+            size_t end = at;
+            while (end < n && p[end] != '\n') ++end;
+            std::string line(reinterpret_cast<const char*>(p) + at, std::min(end - at, size_t(4096)));
+            at = end + 1;
+            char name[1025];
+            long value = 0;
+            if (std::sscanf(line.c_str(), "#define %1024s %ld", name, &value) != 2) continue;
+            size_t length = std::strlen(name), wanted = std::strlen(ends[k]);
+            if (length >= wanted && strcasecmp(name + length - wanted, ends[k]) == 0) size[k] = value > 0 ? value : -1;
+        }
+        if (size[k] <= 0) return;
+    }
+    hd.w = size[0];
+    hd.h = size[1];
+}
+
+}  // namespace
+
+void ReadDeclaredSize(const std::string& format, const Magick::Blob& bytes, Header& hd) {
+    const unsigned char* p = static_cast<const unsigned char*>(bytes.data());
+    size_t n = std::min(bytes.length(), size_t(256 * 1024));
+    if (format == "PCX" && n >= 12) {
+        // Its corners, left, top, right and bottom, each in 16 bits.
+        long left = Le16(p + 4), top = Le16(p + 6), right = Le16(p + 8), bottom = Le16(p + 10);
+        if (right >= left && bottom >= top) hd.w = right - left + 1, hd.h = bottom - top + 1;
+    } else if (format == "SGI" && n >= 10) {
+        hd.w = Be16(p + 6), hd.h = Be16(p + 8);
+    } else if (format == "XBM") {
+        ReadXbmSize(p, n, hd);
+    }
 }
 
 namespace {

@@ -23,12 +23,21 @@ struct Header {
     // coder cannot decode, the reason a failed load gives (see
     // undecodable_pictures.h); "" for every other file.
     std::string undecodable;
+    // The format the bytes are read as: the one the image library recognised
+    // or the one their structure shows; "" when neither.
+    std::string format;
     std::string TooLargeLine() const { return wText.empty() ? TooLarge(w, h) : TooLarge(wText, hText); }
 };
 
 // Reads the signature and the declared size from the first bytes (at most
 // 256 KiB are looked at).
 Header ReadHeader(const Magick::Blob& bytes);
+
+// The size a PCX, an SGI or an XBM declares, as the image library's coder for
+// the format reads it, put in hd: those coders refuse a side past the bound
+// in words that give no size (an XBM's as a lack of memory), so that the
+// bound's line names it from here. Bytes of another format leave hd as it is.
+void ReadDeclaredSize(const std::string& format, const Magick::Blob& bytes, Header& hd);
 
 // How many of the n bytes are the picture's, as its header declares: a BMP
 // states its file's length, and bytes past it (padding another program

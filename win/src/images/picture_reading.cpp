@@ -120,14 +120,34 @@ std::runtime_error WithCauses(const Magick::Exception& e) {
     return std::runtime_error(causes.empty() ? words : words + " (" + causes + ")");
 }
 
+// Whether the format is a drawing that the image library renders.
+bool IsDrawing(const std::string& format) {
+    const MagickCore::MagickInfo* coder = format.empty() ? nullptr : Coder(format);
+    return CoderModuleIs(coder, "SVG") || CoderModuleIs(coder, "MVG") || CoderModuleIs(coder, "WMF");
+}
+
+// The image library's words without the program's name before them and the
+// place in its source after them, and without the empty name (`') it gives
+// the bytes it was handed: "no decode delegate for this image format".
+std::string OwnWords(const std::string& what) {
+    std::string words = what;
+    const std::string program = std::string(MagickCore::GetClientName()) + ": ";
+    if (words.compare(0, program.size(), program) == 0) words.erase(0, program.size());
+    if (size_t place = words.find(" @ "); place != std::string::npos) words.erase(place);
+    for (size_t empty = words.find(" `'"); empty != std::string::npos; empty = words.find(" `'")) words.erase(empty, 3);
+    return words;
+}
+
 // A failure that is not in the file's bytes but in what the image library
 // has or allows: a drawing its renderer cannot make or a font it cannot find
 // (a well-formed SVG), a format its security policy forbids (PDF, PostScript)
 // or a drawing may not name, or a helper program it lacks. Told in its own
-// words, unless it was short of memory.
+// words, unless it was short of memory; a drawing's with its causes, on a line
+// of its own, any other file's as the reason its load gives.
 [[noreturn]] void ReportCause(const Magick::Exception& e, const Header& hd, bool ping, long w, long h) {
     std::string reason = ReasonOf(e, hd, !ping, w, h);
     if (reason != kDamaged && reason != kNotAPicture) throw Refusal(reason);
+    if (!IsDrawing(hd.format)) throw Refusal(OwnWords(e.what()));
     ReportFailure(WithCauses(e));
     throw Reported();
 }
@@ -174,6 +194,7 @@ void ReadChecked(Magick::Image& image, const Magick::Blob& bytes, const std::str
     } catch (const Magick::ErrorMissingDelegate& e) {
         // Its coder is loaded at its first use, which takes room.
         if (!RoomForBytes(kRoomToLoadCoder)) throw Refusal(kRanOut);
+        if (!IsDrawing(hd.format)) throw Refusal(OwnWords(e.what()));
         ReportFailure(e);
         throw Reported();
     } catch (const Magick::ErrorDraw& e) {
@@ -255,10 +276,13 @@ Bytes ReadInterleaved(const char* file, const char* map, size_t channels, int& w
     RefuseDeclaredOversize(hd);
     const std::string recognised = RecognisedFormat(bytes);
     std::string format = FormatToRead(bytes, recognised, file, hd);
+    hd.format = format.empty() ? recognised : format;
+    ReadDeclaredSize(hd.format, bytes, hd);
     RefuseDeclaredOversize(hd);
-    hd.undecodable = UndecodableBy(format, bytes);
+    hd.undecodable = UndecodableBy(hd.format, bytes);
 
     CallTemporaryFolder temporaries;  // from here on the image library is asked
+    if (WritesCoderFiles(hd.format)) RequireRoomForCoderFiles(temporaries, bytes);
     std::unique_ptr<BytesInFile> inFile;
     if (ReadsOnlyFromFiles(format)) inFile.reset(new BytesInFile(temporaries, format, bytes));
     const std::string source = inFile ? inFile->source() : "";

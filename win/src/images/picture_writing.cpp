@@ -12,7 +12,11 @@
 #include "images/stored_corner.h"
 
 #include <Magick++.h>
+#include <sys/resource.h>
+#include <sys/statvfs.h>
 
+#include <cerrno>
+#include <cstdint>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -174,6 +178,50 @@ bool WritesToStreams(const MagickCore::MagickInfo* coder) {
     return coder && coder->blob_support != MagickCore::MagickFalse;
 }
 
+// Whether a file-size limit explains a failed write in the folder: the
+// process has one, and the folder's file system has more room than the limit
+// lets a file take, so the file met the limit before it could fill the room.
+bool FileSizeLimitStopped(const std::string& folder) {
+    rlimit limit;
+    struct statvfs room;
+    if (getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return false;
+    if (statvfs(folder.c_str(), &room) != 0) return false;
+    return uint64_t(room.f_bavail) * room.f_frsize > uint64_t(limit.rlim_cur);
+}
+
+// The system's reason for a failed write of the image library's own file in
+// the temporary folder, or 0 when the failure was another or its reason is
+// unknown. Its words name only that file ("unable to write file
+// `/tmp/vantor-picture-.../magick-...'"). The picture remembers the reason of
+// a failed write to its own file; a coder that writes a copy of the picture
+// there first (EPT writes its PostScript so) drops the copy, and with it the
+// reason, which the folder and the limits then tell.
+int TemporaryFileError(const Magick::Image& image, const Magick::Exception& e, const CallTemporaryFolder& folder) {
+    const std::string words = e.what();
+    if (words.find("unable to write") == std::string::npos ||
+        words.find("`" + folder.parent() + "/") == std::string::npos)
+        return 0;
+    // Called through a pointer: the image library declares the call pure,
+    // though it hands the reason over in errno.
+    MagickCore::MagickBooleanType (*const volatile blobError)(const MagickCore::Image*) = MagickCore::GetBlobError;
+    errno = 0;
+    if (blobError(image.constImage()) && errno != 0) return errno;
+    return FileSizeLimitStopped(folder.path().empty() ? folder.parent() : folder.path()) ? EFBIG : 0;
+}
+
+// A coder that writes a file of its own failed on it: the line names the
+// file given and the cause. A file-size limit refuses the bytes in the file
+// given as it refused them there, so the line is the one every other format
+// gives (`File too large').
+void ThrowIfTemporaryFileFailed(const Magick::Image& image, const Magick::Exception& e,
+                                const CallTemporaryFolder& folder, const char* file) {
+    int error = TemporaryFileError(image, e, folder);
+    if (error == 0) return;
+    if (error == EFBIG) throw FileFailure("write", file, error);
+    throw std::runtime_error("unable to write image `" + std::string(file) + "' through the temporary folder `" +
+                             folder.parent() + "': " + std::strerror(error));
+}
+
 }  // namespace
 
 void WriteInterleaved(const char* file, const char* map, const unsigned char* pixels, int w, int h) {
@@ -205,6 +253,7 @@ void WriteInterleaved(const char* file, const char* map, const unsigned char* pi
             // A write refused by the file that holds the bytes is the
             // reason, whatever the coder made of it.
             if (streamed) encoded.ThrowIfWriteFailed();
+            else ThrowIfTemporaryFileFailed(image, e, temporaries, file);
             // An encoder may take a second copy of the picture: it was short
             // of memory if that copy cannot be had beside the first (which a
             // failed encoder may have dropped), or if the process has less

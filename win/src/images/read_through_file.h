@@ -27,3 +27,15 @@ public:
 private:
     std::string source_;
 };
+
+// Whether the image library's coder for the format writes part of the bytes
+// to a file of its own in the temporary folder, and decodes that: JNG (its
+// colour as a JPEG, its alpha as a PNG) and CALS (its pixels as a TIFF). The
+// JNG coder does not look at its writes: where the folder is full, it finds
+// no picture, or one cut short.
+bool WritesCoderFiles(const std::string& format);
+
+// Refuses the load unless the call's folder takes a file as long as the bytes,
+// which is more than the coder writes there: "the image library cannot write
+// its files for it in the temporary folder `TMP': No space left on device".
+void RequireRoomForCoderFiles(const CallTemporaryFolder& folder, const Magick::Blob& bytes);

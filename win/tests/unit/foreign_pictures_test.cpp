@@ -156,13 +156,16 @@ const ComesBack kComesBack[] = {
     {"GIF87", "15x4 equal", "7x1 equal, opaque", "30x20 256 colours or fewer, opaque"},
     // An alpha of 254 is the format's opaque.
     {"AAI", "15x4 equal", "7x1 equal, alpha 254 as 255", "30x20 equal, alpha kept"},
-    // Lossy: near the colours saved, or equal where the compression lost nothing.
-    {"JPG JPEG JPE JPS PJPEG JNG WEBP AVIF HEIC HDR CIN", "15x4 near",
-     "7x1 near, alpha kept | 7x1 near, opaque | 7x1 near where visible, alpha kept",
-     "30x20 near, alpha kept | 30x20 near, opaque"},
+    // Lossy: near the colours saved, or equal where the compression lost
+    // nothing; without transparency, opaque.
+    {"JPG JPEG JPE JPS PJPEG HDR CIN", "15x4 near", "7x1 near, opaque", "30x20 near, opaque"},
+    // With their alpha (WebP's writer gives a transparent pixel another colour).
+    {"JNG WEBP", "15x4 near", "7x1 near, alpha kept | 7x1 near where visible, alpha kept", "30x20 near, alpha kept"},
+    // Formats with transparency whose writers here keep no alpha.
+    {"AVIF HEIC", "15x4 near", "7x1 near, opaque", "30x20 near, opaque"},
     // The same, in blocks of 4 x 4 pixels of 4 colours each.
-    {"DDS DXT1 DXT5", "15x4 near", "7x1 near, alpha kept | 7x1 near, opaque",
-     "30x20 256 colours or fewer, alpha kept | 30x20 256 colours or fewer, opaque"},
+    {"DDS DXT5", "15x4 near", "7x1 near, alpha kept", "30x20 256 colours or fewer, alpha kept"},
+    {"DXT1", "15x4 near", "7x1 near, opaque", "30x20 256 colours or fewer, opaque"},
     // Of a size their format fixes: a television frame, a Photo CD's smallest picture.
     {"HRZ", "256x240 other colours", "256x240 other colours, opaque", "256x240 other colours, opaque"},
     {"PCD PCDS", "192x128 other colours", "192x128 other colours, opaque", "192x128 other colours, opaque"},
@@ -387,6 +390,28 @@ TEST(SavedFormats, EveryFormatASaveWritesLoadsBackOrSaysWhyItCannot) {
         EXPECT_EQ(got.line, "Vantor Error: cannot load the picture \"" + words + "\": " + kNotAPicture + "\n");
         std::remove(file.c_str());
         std::remove(words.c_str());
+    }
+}
+
+// Formats that hold transparency but whose writers here keep no alpha: a
+// save of partly transparent pixels comes back opaque, and the manual says
+// so where it tells what a save keeps, beside the formats without
+// transparency.
+TEST(SavedFormats, FormatsWithTransparencyThatASaveMakesOpaqueAreNamedWhereTheManualSaysSo) {
+    const std::string manual = Manual();
+    const size_t keeps = manual.find("What a save keeps:");
+    ASSERT_NE(keeps, std::string::npos);
+    const std::string paragraph = manual.substr(keeps, manual.find("\n//\n", keeps) - keeps);
+    TempDir dir;
+    unit_support::ChildGuard guard;
+    guard.seconds = 30;
+    for (const char* format : {"PNG24", "PNG48", "GIF87", "PALM", "AVIF", "HEIC", "DXT1"}) {
+        SCOPED_TRACE(format);
+        std::string file = dir.File(std::string("out.") + format);
+        std::string said = unit_support::ReadInChild(
+            [&] { return SavedAndLoaded(file, {}, kPartlyTransparentWidth, 1, kPartlyTransparent); }, guard);
+        EXPECT_TRUE(said.size() > 8 && said.compare(said.size() - 8, 8, ", opaque") == 0) << said;
+        EXPECT_TRUE(NamesExtension(paragraph, format)) << "the manual does not say that it keeps no alpha";
     }
 }
 
