@@ -24,4 +24,7 @@ void RefuseDrawingWithoutRoom(const unsigned char* bytes, size_t count) {
     if (text > (SIZE_MAX - kRoomBeside) / kBytesForEachOfText ||
         !RoomForBytes(kBytesForEachOfText * text + kRoomBeside))
         throw Refusal(kRanOut);
+    // The commands the reader writes for its renderer, which it copies as one
+    // string on the way out, take no more than that room.
+    MeetStringsOnTheWayOut(kBytesForEachOfText * text);
 }

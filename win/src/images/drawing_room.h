@@ -10,6 +10,7 @@
 // under a memory limit of the program's own (memory_limits.h) a drawing is
 // read only with room for all of them, reckoned from the length of its text
 // with its entities put in (SvgTextBytes); without that room it is refused
-// as one the image library ran out of resources for. Without a limit nothing
-// is looked at.
+// as one the image library ran out of resources for. With that room, the
+// copy of its commands the reader makes once its renderer has stopped is met
+// (MeetStringsOnTheWayOut). Without a limit nothing is looked at.
 void RefuseDrawingWithoutRoom(const unsigned char* bytes, size_t count);

@@ -122,4 +122,40 @@ INSTANTIATE_TEST_SUITE_P(
                     "loaded 10 x 10"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A polyline of 250,000 points in 1 MB: its renderer's blocks take all the
+// room, and once it has stopped, the reader copies its commands (1 MB) as one
+// string. Rooms from where the renderer runs short early to just short of
+// where the drawing is made (some 160 MB here; making it takes minutes).
+TEST(DrawingMemoryLimitAfterRendering, ALongPolylineEndsWithTheMemoryLine) {
+    if (UnderASanitizer()) GTEST_SKIP() << "AddressSanitizer cannot run under a memory limit";
+    TempDir dir;
+    const std::string file = dir.File("polyline.svg"), temporary = dir.File("temporary");
+    ASSERT_EQ(mkdir(temporary.c_str(), 0700), 0);
+    std::string points;
+    while (points.size() < 1000000) points += "1,1 2,2 ";
+    WriteFile(file, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"><polyline points=\"" +
+                        points + "\" fill=\"none\" stroke=\"blue\"/></svg>");
+    for (long roomMb = 70; roomMb <= 140; roomMb += 10) {
+        SCOPED_TRACE("room " + std::to_string(roomMb) + " MB");
+        std::string said = unit_support::ReadInChild(
+            [&] {
+                setenv("MAGICK_TEMPORARY_PATH", temporary.c_str(), 1);
+                rlimit limit;
+                if (getrlimit(RLIMIT_AS, &limit) != 0) return std::string("<no limit>");
+                limit.rlim_cur = std::min(limit.rlim_max, rlim_t(VmSizeMb() + roomMb) * 1000000);
+                if (setrlimit(RLIMIT_AS, &limit) != 0) return std::string("<no limit>");
+                Color* pixels = nullptr;
+                int w = 0, h = 0;
+                testing::internal::CaptureStderr();
+                bool ok = LoadColorImage(file.c_str(), pixels, w, h);
+                std::string line = testing::internal::GetCapturedStderr();
+                delete[] pixels;
+                return ok ? "loaded" : "failed: " + line;
+            },
+            {30, 1024});
+        EXPECT_EQ(said, "failed: Vantor Error: cannot load the picture \"" + file + "\": " + kMemoryLine);
+    }
+    EXPECT_EQ(FolderNames(temporary), std::vector<std::string>{});
+}
+
 }  // namespace
