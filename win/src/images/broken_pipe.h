@@ -19,7 +19,7 @@ public:
     void Broke();
 
 private:
-    bool blocked_ = false;         // held back here, so let go on leaving
-    bool waitingBefore_ = false;   // a SIGPIPE was pending already: it is not ours to take
+    bool blocked_ = false;        // held back here, so let go on leaving
+    bool waitingBefore_ = false;  // a SIGPIPE was pending already: it is not ours to take
     bool taken_ = false;
 };
