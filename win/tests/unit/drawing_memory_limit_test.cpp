@@ -49,11 +49,14 @@ std::string EntityHundredTimes() {
     return Drawing(references, "<?xml version=\"1.0\"?><!DOCTYPE svg [<!ENTITY a \"" + Words(1000000) + "\">]>");
 }
 
-long VmSizeMb() {
+// The process's current size against the limit: its address space, or the
+// memory that counts as its data.
+long CurrentMb(int resource) {
     std::ifstream status("/proc/self/status");
+    const std::string wanted = resource == RLIMIT_AS ? "VmSize:" : "VmData:";
     std::string key;
     while (status >> key) {
-        if (key == "VmSize:") {
+        if (key == wanted) {
             long kb = 0;
             status >> kb;
             return kb / 1000;
@@ -67,7 +70,7 @@ struct DrawingCase {
     const char* name;
     std::string (*bytes)();
     int resource;      // RLIMIT_AS or RLIMIT_DATA
-    long roomMb;       // given beyond the address space the child holds
+    long roomMb;       // given beyond what the child holds against that limit
     const char* said;  // "loaded 10 x 10", or what the failure's line ends with
 };
 void PrintTo(const DrawingCase& c, std::ostream* os) { *os << c.name; }
@@ -93,7 +96,7 @@ TEST_P(DrawingMemoryLimit, EndsWithThePictureOrTheMemoryLine) {
             setenv("MAGICK_TEMPORARY_PATH", temporary.c_str(), 1);
             rlimit limit;
             if (getrlimit(c.resource, &limit) != 0) return std::string("<no limit>");
-            limit.rlim_cur = std::min(limit.rlim_max, rlim_t(VmSizeMb() + c.roomMb) * 1000000);
+            limit.rlim_cur = std::min(limit.rlim_max, rlim_t(CurrentMb(c.resource) + c.roomMb) * 1000000);
             if (setrlimit(c.resource, &limit) != 0) return std::string("<no limit>");
             Color* pixels = nullptr;
             int w = 0, h = 0;
@@ -142,7 +145,7 @@ TEST(DrawingMemoryLimitAfterRendering, ALongPolylineEndsWithTheMemoryLine) {
                 setenv("MAGICK_TEMPORARY_PATH", temporary.c_str(), 1);
                 rlimit limit;
                 if (getrlimit(RLIMIT_AS, &limit) != 0) return std::string("<no limit>");
-                limit.rlim_cur = std::min(limit.rlim_max, rlim_t(VmSizeMb() + roomMb) * 1000000);
+                limit.rlim_cur = std::min(limit.rlim_max, rlim_t(CurrentMb(RLIMIT_AS) + roomMb) * 1000000);
                 if (setrlimit(RLIMIT_AS, &limit) != 0) return std::string("<no limit>");
                 Color* pixels = nullptr;
                 int w = 0, h = 0;
