@@ -8,10 +8,10 @@
 
 namespace {
 
-// Drawings of one long <desc>, <title>, comment or attribute, and of an
-// entity put in many times, took at most 9 bytes for each byte of their text
-// beyond what the process held once their file was read (30 MB of text took
-// 268 MB); 12 leave a margin. Beside that, room for the image library's
+// Drawings of one long <desc>, <title> or comment, in UTF-8 or UTF-16, and
+// of an entity put in many times, took at most 9 bytes for each byte of their
+// text beyond what the process held once their file was read (30 MB of text
+// took 268 MB); 12 leave a margin. Beside that, room for the image library's
 // coders and records, as a small drawing takes.
 const size_t kBytesForEachOfText = 12;
 const size_t kRoomBeside = size_t(16) << 20;
