@@ -13,6 +13,7 @@
 #include <cstring>
 #include <string>
 
+#include "images/broken_pipe.h"
 #include "images/path_walk.h"
 
 FileFailure::FileFailure(const char* what, const std::string& file, int error)
@@ -32,10 +33,16 @@ Descriptor::~Descriptor() {
 }
 
 int WriteAll(int fd, const char* p, size_t left) {
+    // A pipe whose reader has gone fails the write, not the program.
+    BrokenPipeHeld held;
     while (left > 0) {
         ssize_t n = write(fd, p, left);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return n < 0 ? errno : EIO;
+        if (n <= 0) {
+            int error = n < 0 ? errno : EIO;
+            if (error == EPIPE) held.Broke();
+            return error;
+        }
         p += n;
         left -= size_t(n);
     }

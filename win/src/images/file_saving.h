@@ -33,7 +33,8 @@ struct Descriptor {
 };
 
 // Writes all the bytes to an open file; 0, or the error number of the write
-// that failed.
+// that failed. A pipe whose reader has gone gives EPIPE, without SIGPIPE
+// (broken_pipe.h).
 int WriteAll(int fd, const char* p, size_t left);
 
 // Writes the bytes as the file's whole content; throws FileFailure.

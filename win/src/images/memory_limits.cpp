@@ -26,6 +26,9 @@ const size_t kWayOutRequest = size_t(64) << 10;
 
 std::atomic<void*> reserve{nullptr};
 
+// The longest string a drawing's read copies on the way out; 0 outside one.
+std::atomic<size_t> wayOutStrings{0};
+
 // The largest single request the image library may have; none until set.
 std::atomic<size_t> largestRequest{SIZE_MAX};
 // Set when a request of the image library went unmet since the picture call
@@ -50,7 +53,9 @@ bool GiveUpReserve() {
     return true;
 }
 
-bool Allowed(size_t size) { return size <= largestRequest && (size <= kWayOutRequest || !reserveSpent); }
+bool Allowed(size_t size) {
+    return size <= largestRequest && (size <= kWayOutRequest || size <= wayOutStrings || !reserveSpent);
+}
 
 // Gives the reserve up for a small request the system refused.
 bool DrawOnReserve(size_t size) {
@@ -82,8 +87,12 @@ MemoryReserve::MemoryReserve() {
     if (!held) throw std::bad_alloc();
     void* none = nullptr;
     holds_ = reserve.compare_exchange_strong(none, held);
-    if (holds_) requestRefused = reserveSpent = false;
-    else munmap(held, kReserveBytes);
+    if (holds_) {
+        requestRefused = reserveSpent = false;
+        wayOutStrings = 0;
+    } else {
+        munmap(held, kReserveBytes);
+    }
 }
 
 MemoryReserve::~MemoryReserve() {
@@ -114,6 +123,8 @@ bool ReserveDrawnOn() { return reserveSpent; }
 void LoadFailureMessages() { MagickCore::GetLocaleMessage("Resource/Limit/Error/MemoryAllocationFailed"); }
 
 void LimitSingleRequests(size_t bytes) { largestRequest = bytes; }
+
+void MeetStringsOnTheWayOut(size_t bytes) { wayOutStrings = bytes; }
 
 bool RequestRefused() { return requestRefused; }
 

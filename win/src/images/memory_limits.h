@@ -61,6 +61,12 @@ void LoadFailureMessages();
 // start, limits nothing.
 void LimitSingleRequests(size_t bytes);
 
+// Once a drawing's renderer has stopped, on the way out, the image library
+// still copies the drawing's commands as one string, and ends the process
+// when it cannot have it. For the rest of the current picture call, requests
+// of up to `bytes` are met on the way out as the system allows.
+void MeetStringsOnTheWayOut(size_t bytes);
+
 // Whether a request of the image library went unmet (too large, or refused by
 // the system) since the current picture call began: a call that failed then
 // failed for want of memory, whatever the image library said.

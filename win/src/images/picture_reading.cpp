@@ -1,6 +1,7 @@
 #include "images/picture_reading.h"
 
 #include "images/call_temporary_folder.h"
+#include "images/drawing_room.h"
 #include "images/file_saving.h"
 #include "images/image_library.h"
 #include "images/memory_limits.h"
@@ -80,14 +81,14 @@ const char* const kUnsignedFormats[] = {"TGA", "ICB", "VDA", "VST"};
 // picture's size, hd gets it.
 std::string FormatToRead(const Magick::Blob& bytes, const std::string& recognised, const char* file, Header& hd) {
     const unsigned char* p = static_cast<const unsigned char*>(bytes.data());
-    // A drawing nested deeper than the image library's SVG reader takes ends
-    // the process there.
-    if (recognised == "SVG") RefuseDeepSvgNesting(p, bytes.length());
-    if (!recognised.empty()) return "";
-    if (BeginsSvg(p, bytes.length())) {
+    // A drawing nested deeper than the image library's SVG reader takes, or
+    // read without room for its text, ends the process there.
+    if (recognised == "SVG" || (recognised.empty() && BeginsSvg(p, bytes.length()))) {
         RefuseDeepSvgNesting(p, bytes.length());
-        return "SVG";
+        RefuseDrawingWithoutRoom(p, bytes.length());
     }
+    if (!recognised.empty()) return "";
+    if (BeginsSvg(p, bytes.length())) return "SVG";
     std::string ext = ExtensionOf(file);
     for (const char* format : kUnsignedFormats)
         if (ext == format) return ext;

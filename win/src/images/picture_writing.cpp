@@ -5,6 +5,7 @@
 #include "images/coder_mends.h"
 #include "images/colour_count_room.h"
 #include "images/encoded_bytes.h"
+#include "images/exr_file_room.h"
 #include "images/file_saving.h"
 #include "images/image_library.h"
 #include "images/memory_limits.h"
@@ -244,6 +245,8 @@ void WriteInterleaved(const char* file, const char* map, const unsigned char* pi
         Magick::Image image = ImageOfBytes(map, pixels, w, h, StoresFromNamedCorner(format));
         if (alpha && WrittenOpaque(format)) image.matte(false);
         FitToCoder(image, coder, map, pixels, w, h);
+        RequireRoomForExrFile(file, coder, w, h, image.constImage()->matte != MagickCore::MagickFalse,
+                              temporaries.path().empty() ? temporaries.parent() : temporaries.path());
         try {
             RequireRoomToStart(file, coder, format, map, pixels, w, h);
             if (streamed) written = EncodeInto(image, format, encoded.stream());

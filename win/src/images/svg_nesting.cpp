@@ -16,12 +16,18 @@ namespace {
 // nesting beyond every limit.
 const int kMostEntityLevels = 64;
 const long kBeyondCounting = 1L << 40;
+const size_t kBeyondMeasuring = size_t(1) << 60;
+
+size_t Sum(size_t a, size_t b) { return std::min(a + b, kBeyondMeasuring); }
 
 struct Entity {
     std::string text;        // its replacement text, character references put in
     long depth = -1;         // how deeply its text nests elements, once counted
     bool counting = false;   // being counted: a reference from its own text loops
     bool expanded = false;   // a parameter entity's declarations were read
+    size_t length = 0;       // the length of its text with references put in, once measured
+    bool measured = false;
+    bool measuring = false;  // being measured: a reference from its own text loops
 };
 
 size_t NameEnd(const unsigned char* p, size_t n, size_t at) {
@@ -110,7 +116,42 @@ public:
         return deepest;
     }
 
+    // The length of p[0..n) as the parser hands it on: each reference to a
+    // general entity its scan has read the declaration of becomes that
+    // entity's text, references in it put in too; wherever it stands (one in
+    // a comment, which the parser leaves as it is, counts all the same). A
+    // character beyond ASCII counts `wide` bytes.
+    size_t Length(const unsigned char* p, size_t n, int level, size_t wide) {
+        size_t length = 0;
+        for (size_t i = 0; i < n; ++i) {
+            if (p[i] == '&') {
+                size_t end = NameEnd(p, n, i + 1);
+                auto entity = end > i + 1 && end < n && p[end] == ';' ? general_.find(std::string(p + i + 1, p + end))
+                                                                      : general_.end();
+                if (entity != general_.end()) {
+                    length = Sum(length, Measure(entity->second, level, wide));
+                    i = end;
+                    continue;
+                }
+            }
+            length = Sum(length, p[i] < 0x80 ? 1 : wide);
+        }
+        return length;
+    }
+
 private:
+    // The length of an entity's text, measured once.
+    size_t Measure(Entity& entity, int level, size_t wide) {
+        if (entity.measured) return entity.length;
+        if (entity.measuring || level >= kMostEntityLevels) return kBeyondMeasuring;
+        entity.measuring = true;
+        entity.length =
+            Length(reinterpret_cast<const unsigned char*>(entity.text.data()), entity.text.size(), level + 1, wide);
+        entity.measuring = false;
+        entity.measured = true;
+        return entity.length;
+    }
+
     // How deeply an entity's text nests elements, counted once.
     long Depth(Entity& entity, int level) {
         if (entity.depth >= 0) return entity.depth;
@@ -196,6 +237,16 @@ private:
 long SvgNesting(const unsigned char* bytes, size_t count) {
     XmlCharacters text(bytes, count);
     return NestingScan().Content(text.data(), text.size(), 0);
+}
+
+size_t SvgTextBytes(const unsigned char* bytes, size_t count) {
+    XmlCharacters text(bytes, count);
+    // A file in UTF-16 is read as UTF-8, up to three bytes for one of its
+    // units beyond ASCII; a file in UTF-8 as it is.
+    const bool narrowed = text.data() < bytes || text.data() >= bytes + count;
+    NestingScan scan;
+    scan.Content(text.data(), text.size(), 0);  // reads the entities' declarations
+    return scan.Length(text.data(), text.size(), 0, narrowed ? 3 : 1);
 }
 
 void RefuseDeepSvgNesting(const unsigned char* bytes, size_t count) {

@@ -18,6 +18,13 @@ const long kMostSvgNesting = 600;
 // entity is looked at once, however often it is referenced.
 long SvgNesting(const unsigned char* bytes, size_t count);
 
+// The bytes of the XML file's text as the image library's XML parser hands it
+// on, in UTF-8 with the references to the entities its DOCTYPE declares put
+// in: a file of 1 MB whose entity of 1 MB is referenced a hundred times hands
+// on 100 MB. At most 2^60; a reference that loops, or entities nested beyond
+// counting, give that.
+size_t SvgTextBytes(const unsigned char* bytes, size_t count);
+
 // Refuses (with a Refusal, picture_failures.h) a drawing whose elements nest
 // deeper than kMostSvgNesting, naming its depth and that limit.
 void RefuseDeepSvgNesting(const unsigned char* bytes, size_t count);
