@@ -151,18 +151,19 @@
 // is nested too deeply: its elements nest 601 levels deep (at most 600)"; the
 // renderer draws some 400 nested groups and refuses more in its own words. A
 // drawing may be stored in UTF-8 (or in an encoding that writes its markup as
-// UTF-8 does: US-ASCII, ISO-8859-1 to 16, windows-1250 to 1258), or in UTF-16
-// with its byte order mark; one that declares another encoding (UTF-7, say),
-// or whose first bytes are those of UTF-32, EBCDIC or UTF-16 without its mark,
-// is refused before it is read, with a line that names it: "... the drawing is stored in
-// the encoding UTF-7, which is not read here (a drawing is read in UTF-8, or
-// in UTF-16 with its byte order mark)". An <image> may hold its picture, or
-// another drawing, inline ("data:image/png;base64,..."): it is drawn, and a
-// drawing held so is held to the same checks, at any depth (one nested too
-// deeply fails the whole load with the line above). A file an <image> names,
-// by a path or a bare name, is not read at all, whoever's it is: the load
-// fails with "... the drawing names the file "NAME": a drawing's pictures
-// are drawn only when it holds them (data:)".
+// UTF-8 does: US-ASCII, ISO-8859-1 to 16, windows-1250 to 1258, KOI8-R,
+// EUC-JP, ...), or in UTF-16 with its byte order mark; one that declares
+// another encoding (UTF-7, say), or whose first bytes are those of UTF-32,
+// EBCDIC or UTF-16 without its mark, is refused before it is read, with a
+// line that names it: "... the drawing is stored in the encoding UTF-7,
+// which is not read here (a drawing is read in UTF-8, or in UTF-16 with its
+// byte order mark)". An <image> may hold its picture, or another drawing,
+// inline ("data:image/png;base64,..."): it is drawn, and a drawing held so is
+// held to the same checks, at any depth (one nested too deeply fails the
+// whole load with the line above). A file an <image> names, by a path or a
+// bare name, is not read at all, whoever's it is: the load fails with "...
+// the drawing names the file "NAME": a drawing's pictures are drawn only when
+// it holds them (data:)".
 // No picture call starts another program. The image library would hand some
 // formats to one it finds on the PATH (an SVG drawing to inkscape, HTML to
 // html2ps, PCL to pcl6, video to ffmpeg): such a load fails with "... the

@@ -28,13 +28,15 @@ const char* UnreadFromFirstBytes(const unsigned char* p, size_t n) {
 bool Blank(unsigned char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // The name the XML declaration at the start of the characters gives after
-// "encoding", as the parser reads it; `declared` is false when there is none.
+// "encoding", as written; `declared` is false when there is none.
 std::string DeclaredEncoding(const unsigned char* p, size_t n, bool& declared) {
     declared = false;
     if (!StartsWith(p, n, 0, "<?xml") || n < 6 || !Blank(p[5])) return "";
     const size_t end = std::min(Past(p, n, 5, "?>"), Past(p, n, 5, ">"));
+    // Found wherever it stands in the declaration: the parser switches to an
+    // encoding named even where the declaration is not well formed.
     for (size_t i = 5; i + 8 <= end; ++i) {
-        if (!Blank(p[i - 1]) || !StartsWith(p, end, i, "encoding")) continue;
+        if (!StartsWith(p, end, i, "encoding")) continue;
         declared = true;
         size_t at = i + 8;
         while (at < end && Blank(p[at])) ++at;
@@ -43,7 +45,7 @@ std::string DeclaredEncoding(const unsigned char* p, size_t n, bool& declared) {
         if (at < end && (p[at] == '"' || p[at] == '\'')) ++at;
         std::string name;
         for (; at < end && (std::isalnum(p[at]) || p[at] == '.' || p[at] == '_' || p[at] == '-'); ++at)
-            name += char(std::toupper(p[at]));
+            name += char(p[at]);
         return name;
     }
     return "";
@@ -51,11 +53,15 @@ std::string DeclaredEncoding(const unsigned char* p, size_t n, bool& declared) {
 
 // Whether the parser reads the markup of a file of this declared encoding as
 // the same bytes the nesting check reads.
-bool ReadAsDeclared(const std::string& name, bool utf16) {
+bool ReadAsDeclared(const std::string& declared, bool utf16) {
+    std::string name = declared;
+    for (char& c : name) c = char(std::toupper(static_cast<unsigned char>(c)));
     if (utf16) return name == "UTF-16" || name == "UTF16";
-    if (name == "UTF-8" || name == "UTF8" || name == "US-ASCII" || name == "ASCII" || name == "LATIN1" ||
-        name == "ISO-LATIN-1")
-        return true;
+    // Beside UTF-8's names: encodings of one byte a character, and those of
+    // several whose every byte but ASCII's is beyond it.
+    for (const char* same : {"UTF-8", "UTF8", "US-ASCII", "ASCII", "LATIN1", "ISO-LATIN-1", "KOI8-R", "KOI8-U",
+                             "EUC-JP", "EUC-KR", "GB2312"})
+        if (name == same) return true;
     for (int part = 1; part <= 16; ++part)
         if (part != 12 && name == "ISO-8859-" + std::to_string(part)) return true;
     for (int page = 1250; page <= 1258; ++page)
