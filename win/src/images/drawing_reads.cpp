@@ -126,8 +126,7 @@ MagickCore::Image* ReadDrawing(const Decoder& decoder, const MagickCore::ImageIn
     return image;
 }
 
-// Every reader of the image library, in its place.
-MagickCore::Image* GuardedRead(const MagickCore::ImageInfo* info, MagickCore::ExceptionInfo* exception) {
+MagickCore::Image* CheckAndRead(const MagickCore::ImageInfo* info, MagickCore::ExceptionInfo* exception) {
     auto found = readers.find(Capitals(info->magick));
     if (found == readers.end()) return Refuse(exception, info->filename, kNotAPicture);
     if (drawingsOpen > 0 && !info->blob && !OwnTemporaryFile(info))
@@ -136,6 +135,19 @@ MagickCore::Image* GuardedRead(const MagickCore::ImageInfo* info, MagickCore::Ex
                           "\": a drawing's pictures are drawn only when it holds them (data:)");
     if (found->second.reader == Reader::Picture) return found->second.read(info, exception);
     return ReadDrawing(found->second, info, exception);
+}
+
+// Every reader of the image library, in its place. It is called from the
+// image library's C code, which no exception may cross: a lack of memory for
+// the checks is told in its words.
+MagickCore::Image* GuardedRead(const MagickCore::ImageInfo* info, MagickCore::ExceptionInfo* exception) {
+    try {
+        return CheckAndRead(info, exception);
+    } catch (const std::bad_alloc&) {
+        MagickCore::ThrowMagickException(exception, GetMagickModule(), MagickCore::ResourceLimitError,
+                                         "MemoryAllocationFailed", "`%s'", info->filename);
+        return nullptr;
+    }
 }
 
 }  // namespace
