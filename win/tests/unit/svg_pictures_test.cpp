@@ -324,7 +324,9 @@ std::string ImageOf(const std::string& reference) {
            reference + "\"/></svg>\n";
 }
 
-std::string Inline(const std::string& drawing) { return "data:image/svg+xml;base64," + Base64(drawing); }
+std::string Inline(const std::string& bytes, const std::string& type = "image/svg+xml") {
+    return "data:" + type + ";base64," + Base64(bytes);
+}
 
 std::string NamesAFile(const std::string& name) {
     return "the drawing names the file \"" + name + "\": a drawing's pictures are drawn only when it holds them (data:)";
@@ -333,7 +335,8 @@ std::string NamesAFile(const std::string& name) {
 struct InnerCase {
     const char* name;
     // The outer drawing, given the test's folder (which also holds deep.svg,
-    // nested 601 levels, and fit.svg, nested 600, each also gzipped as .svgz).
+    // nested 601 levels, and fit.svg, nested 600, each also gzipped as .svgz,
+    // and red.png, 6 x 4 red pixels).
     std::string (*outer)(const std::string& dir);
     // The refusal, given the folder; "" when it loads.
     std::string (*refusal)(const std::string& dir);
@@ -355,6 +358,8 @@ TEST_P(SvgInnerDrawings, AreHeldToTheChecksOrNotRead) {
     ASSERT_EQ(mkdir(temporary.c_str(), 0700), 0);
     WriteFile(dir.File("deep.svg"), InDescription(599));
     WriteFile(dir.File("fit.svg"), InDescription(598));
+    const std::vector<Color> red(24, Red);
+    ASSERT_TRUE(SaveColorImage(dir.File("red.png").c_str(), red.data(), 6, 4));
     for (const char* name : {"deep", "fit"})
         ASSERT_EQ(std::system(("gzip -c '" + folder + name + ".svg' > '" + folder + name + ".svgz'").c_str()), 0);
     WriteFile(file, c.outer(folder));
@@ -379,6 +384,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Held inline, it is drawn when the reader takes it, and refused as
         // the file given would be when it does not, however deep it lies.
+        InnerCase{"inline_picture",
+                  [](const std::string& dir) { return ImageOf(Inline(ReadFile(dir + "red.png"), "image/png")); },
+                  Loads},
         InnerCase{"inline_deepest", [](const std::string&) { return ImageOf(Inline(InDescription(598))); }, Loads},
         InnerCase{"inline_first_refused", [](const std::string&) { return ImageOf(Inline(InDescription(599))); },
                   [](const std::string&) { return NestedTooDeeply(601); }},
