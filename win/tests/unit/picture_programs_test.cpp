@@ -21,10 +21,11 @@ using namespace picture_test;
 // The programs the image library's delegates start, as its delegates.xml on
 // this system names them.
 const char* const kDelegatePrograms[] = {
-    "inkscape", "rsvg-convert", "html2ps", "gs",     "pcl6",     "ffmpeg",     "curl",      "dot",
-    "dvips",    "hp2xx",        "uniconvertor", "libreoffice", "ilbmtoppm", "ppmtoilbm", "lepton",
-    "display",  "potrace",      "cwebp",  "dwebp",  "bpgdec",   "bpgenc",     "blender",   "xdg-open",
-    "ufraw-batch", "JxrDecApp", "JxrEncApp", "mplayer", "convert", "mogrify", "wmf2eps", "enscript"};
+    "JxrDecApp", "JxrEncApp",   "blender",   "bpgdec",     "bpgenc",      "convert",      "curl",
+    "cwebp",     "display",     "dot",       "dvips",      "dwebp",       "ffmpeg",       "gimp",
+    "gs",        "gxps",        "hp2xx",     "html2ps",    "ilbmtoppm",   "inkscape",     "lepton",
+    "libreoffice", "lpr",       "mrsidgeodecode", "pcl6",  "potrace",     "ppmtoilbm",    "rsvg-convert",
+    "tesseract", "ufraw-batch", "uniconvertor", "xdg-open"};
 
 // Stand-ins for those programs in `bin`, each of which writes its name into
 // `log` when it starts.
