@@ -21,11 +21,10 @@ using namespace picture_test;
 // The programs the image library's delegates start, as its delegates.xml on
 // this system names them.
 const char* const kDelegatePrograms[] = {
-    "JxrDecApp", "JxrEncApp",   "blender",   "bpgdec",     "bpgenc",      "convert",      "curl",
-    "cwebp",     "display",     "dot",       "dvips",      "dwebp",       "ffmpeg",       "gimp",
-    "gs",        "gxps",        "hp2xx",     "html2ps",    "ilbmtoppm",   "inkscape",     "lepton",
-    "libreoffice", "lpr",       "mrsidgeodecode", "pcl6",  "potrace",     "ppmtoilbm",    "rsvg-convert",
-    "tesseract", "ufraw-batch", "uniconvertor", "xdg-open"};
+    "JxrDecApp", "JxrEncApp", "blender",   "bpgdec",       "bpgenc",    "convert",     "curl",         "cwebp",
+    "display",   "dot",       "dvips",     "dwebp",        "ffmpeg",    "gimp",        "gs",           "gxps",
+    "hp2xx",     "html2ps",   "ilbmtoppm", "inkscape",     "lepton",    "libreoffice", "lpr",          "mrsidgeodecode",
+    "pcl6",      "potrace",   "ppmtoilbm", "rsvg-convert", "tesseract", "ufraw-batch", "uniconvertor", "xdg-open"};
 
 // Stand-ins for those programs in `bin`, each of which writes its name into
 // `log` when it starts.
