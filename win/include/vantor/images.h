@@ -22,7 +22,9 @@
 // writer makes no file of a picture of pixels: "unable to read blob ..."), .ps,
 // .ps2, .ps3, .eps, .ept and .pdf (its security policy on this system forbids
 // them), the video formats (.mp4, .mov, .mkv, .webm, .mpg, .m2v, .m4v, .wmv,
-// .apng, .video: they need the ffmpeg program, which is not installed), and .jpt,
+// .apng, .video: they need the ffmpeg program, which a save does not start:
+// "the image library writes `MP4' files only through another program (its
+// delegate `video:encode'), which a save does not start (FILE)"), and .jpt,
 // .picon, .mpc, .yuv, .clip, .mask and .thumbnail. A dozen more names it lists
 // as writable (.x, .null, .text, .histogram, ...) are refused as unknown ("no
 // encode delegate"). Loaders allocate the arrays with new[]; free them with
@@ -38,8 +40,9 @@
 //   .info, .h, .uil, .cip, .sparse-color, .magick, .brf, .isobrl, .isobrl6,
 //   .ubrl, .ubrl6. PDF and PostScript, which the image library's policy does
 //   not let it read: .ai, .epdf, .pdfa, .epi, .epsf, .epsi, .eps2, .eps3,
-//   .ept2, .ept3. .pcl, which it reads through a program that is not
-//   installed ("no decode delegate for this image format"). .six and .sixel
+//   .ept2, .ept3. .pcl, which it reads only through another program, which a
+//   load does not start ("the image library reads it only through another
+//   program (its delegate `pcl6'), which a load does not start"). .six and .sixel
 //   (SIXEL), whose reader here would give every pixel black.
 // - They come back in black and white, each pixel the one or the other: .art,
 //   .bie, .jbg, .jbig, .cal, .cals, .otb, .pbm, .rgf, .wbmp, .xbm; and .pdb,
@@ -160,7 +163,25 @@
 // library's reader cannot take, is refused before it is read: "... the drawing
 // is nested too deeply: its elements nest 601 levels deep (at most 600)"; the
 // renderer draws some 400 nested groups and refuses more in its own words. A
-// drawing may be stored in UTF-8, or in UTF-16 with its byte order mark.
+// drawing may be stored in UTF-8 (or in an encoding that writes its markup as
+// UTF-8 does: US-ASCII, ISO-8859-1 to 16, windows-1250 to 1258, KOI8-R,
+// EUC-JP, ...), or in UTF-16 with its byte order mark; one that declares
+// another encoding (UTF-7, say), or whose first bytes are those of UTF-32,
+// EBCDIC or UTF-16 without its mark, is refused before it is read, with a
+// line that names it: "... the drawing is stored in the encoding UTF-7,
+// which is not read here (a drawing is read in UTF-8, or in UTF-16 with its
+// byte order mark)". An <image> may hold its picture, or another drawing,
+// inline ("data:image/png;base64,..."): it is drawn, and a drawing held so is
+// held to the same checks, at any depth (one nested too deeply fails the
+// whole load with the line above). A file an <image> names, by a path or a
+// bare name, is not read at all, whoever's it is: the load fails with "...
+// the drawing names the file "NAME": a drawing's pictures are drawn only when
+// it holds them (data:)".
+// No picture call starts another program. The image library would hand some
+// formats to one it finds on the PATH (an SVG drawing to inkscape, HTML to
+// html2ps, PCL to pcl6, video to ffmpeg): such a load fails with "... the
+// image library reads it only through another program (its delegate `HTML'),
+// which a load does not start", and such a save as told above.
 // A save replaces its file whole where it can: it writes the picture to a new
 // file in the same folder (named after the start of the file's name, ".tmp"
 // and random letters) and gives it the file's name, so a save that fails, on

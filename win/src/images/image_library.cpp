@@ -39,6 +39,19 @@ void IgnoreFileSizeSignal() {
     }
 }
 
+// The image library hands some formats to other programs, its delegates: an
+// SVG drawing to inkscape (before its own renderer), HTML to html2ps,
+// PostScript and PDF to gs, video to ffmpeg, and so on, each found on the
+// PATH. A picture call starts no other program: its policy forbids them all,
+// and such a format fails with the image library's line for it (its
+// renderer draws SVG itself, see drawing_reads.h).
+void TurnOffDelegates() {
+    MagickCore::ExceptionInfo* exception = MagickCore::AcquireExceptionInfo();
+    MagickCore::SetMagickSecurityPolicy(
+        "<policymap><policy domain=\"delegate\" rights=\"none\" pattern=\"*\"/></policymap>", exception);
+    MagickCore::DestroyExceptionInfo(exception);
+}
+
 }  // namespace
 
 void EnsureMagick() {
@@ -46,6 +59,7 @@ void EnsureMagick() {
     MeetSmallRequestsFromReserve();
     Magick::InitializeMagick(nullptr);
     LoadFailureMessages();
+    TurnOffDelegates();
     FitBoundToPolicy();
     // Pixels are kept in memory only. Past its memory the image library would
     // move them to a file in the temporary folder, where a file-size limit

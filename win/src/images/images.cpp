@@ -17,7 +17,8 @@
 // taken), picture_header (what a file's first bytes say), picture_reading and
 // picture_writing (the image library asked for pixels or for a file's bytes),
 // picture_failures (the lines a failed call prints), file_saving (the bytes
-// onto the disk), image_library (its start and its coders), memory_limits.
+// onto the disk), image_library (its start and its coders), drawing_reads
+// (what the image library reads while it draws a drawing), memory_limits.
 #include "vantor/images.h"
 
 #include "images/picture_bound.h"

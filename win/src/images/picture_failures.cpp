@@ -93,6 +93,17 @@ bool OutOfResources(const Magick::Exception& e) {
     return false;
 }
 
+std::string ForbiddenDelegate(const Magick::Exception& e) {
+    for (const Magick::Exception* part = &e; part; part = part->nested()) {
+        const std::string words = part->what();
+        const size_t open = words.find("not allowed by the security policy `");
+        if (open == std::string::npos || words.find("@ error/delegate.c/") == std::string::npos) continue;
+        const size_t from = words.find('`', open) + 1, to = words.find('\'', from);
+        if (to != std::string::npos) return words.substr(from, to - from);
+    }
+    return "";
+}
+
 bool RoomForPixels(long w, long h, bool withPlain, int indexed) {
     MagickCore::Image* stores[1 + kMostIndexedStores] = {};
     if (indexed > kMostIndexedStores) indexed = kMostIndexedStores;

@@ -40,6 +40,12 @@ extern const char* const kDamaged;
 // or in those of a cause it gave with them.
 bool OutOfResources(const Magick::Exception& e);
 
+// The name the image library gave a program it was not let start for a
+// format (a delegate, which its policy here forbids: image_library.h), such
+// as "HTML", "pcl6" or "video:encode", when that is why it failed, in its
+// words or in a cause's; "" when it is not.
+std::string ForbiddenDelegate(const Magick::Exception& e);
+
 // Whether the image library could still give pictures of w by h pixels their
 // pixel stores, all at once: `indexed` of the larger kind (with a palette's
 // index), and before them one plain store when `withPlain`. When it cannot, a

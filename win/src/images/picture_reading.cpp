@@ -2,6 +2,7 @@
 
 #include "images/call_temporary_folder.h"
 #include "images/drawing_room.h"
+#include "images/drawing_reads.h"
 #include "images/file_saving.h"
 #include "images/image_library.h"
 #include "images/memory_limits.h"
@@ -153,6 +154,39 @@ std::string OwnWords(const std::string& what) {
     throw Reported();
 }
 
+// A format the image library reads only through another program, which it
+// is not let start (image_library.h), is refused in these words.
+void RefuseForbiddenDelegate(const Magick::Exception& e) {
+    const std::string delegate = ForbiddenDelegate(e);
+    if (!delegate.empty())
+        throw Refusal("the image library reads it only through another program (its delegate `" + delegate +
+                      "'), which a load does not start");
+}
+
+// Asks the image library to ping or read the picture, from `file` when one
+// is given, else from the bytes.
+void ReadAs(Magick::Image& image, const Magick::Blob& bytes, const std::string& file, const std::string& format,
+            bool ping) {
+    if (!format.empty()) image.magick(format);
+    // A PSD's merged picture is given as stored: the image library's
+    // reader would otherwise un-blend its partly transparent pixels from
+    // white, though its writer (a save here) never blended them.
+    image.defineValue("psd", "alpha-unblend", "false");
+    // The first picture of the file is the one a loader gives: the
+    // others of an animation are not decoded, nor held in memory. (The
+    // ping looks at them all: it holds no pixels, and limited so, the
+    // image library's PNM reader loses a string at each ping.)
+    if (!ping) image.subRange(1);
+    if (!file.empty()) {
+        if (ping) image.ping(file);
+        else image.read(file);
+    } else if (ping) {
+        image.ping(bytes);
+    } else {
+        image.read(bytes);
+    }
+}
+
 // Asks the image library for the picture in these bytes. A failure it reports
 // on opening, on a format it lacks or on anything else beyond the file's
 // bytes is reported in its own words; every other failure becomes a Refusal
@@ -161,25 +195,21 @@ std::string OwnWords(const std::string& what) {
 // read from `file` (see read_through_file.h), the others from the bytes.
 void ReadChecked(Magick::Image& image, const Magick::Blob& bytes, const std::string& file, const std::string& format,
                  const Header& hd, bool ping, long w = 0, long h = 0) {
+    ForgetDrawingRefusal();
     try {
-        if (!format.empty()) image.magick(format);
-        // A PSD's merged picture is given as stored: the image library's
-        // reader would otherwise un-blend its partly transparent pixels from
-        // white, though its writer (a save here) never blended them.
-        image.defineValue("psd", "alpha-unblend", "false");
-        // The first picture of the file is the one a loader gives: the
-        // others of an animation are not decoded, nor held in memory. (The
-        // ping looks at them all: it holds no pixels, and limited so, the
-        // image library's PNM reader loses a string at each ping.)
-        if (!ping) image.subRange(1);
-        if (!file.empty()) {
-            if (ping) image.ping(file);
-            else image.read(file);
-        } else if (ping) {
-            image.ping(bytes);
-        } else {
-            image.read(bytes);
+        // A drawing, or a picture inside it, that was refused ends the load
+        // with its refusal, whatever the image library then made of it.
+        try {
+            ReadAs(image, bytes, file, format, ping);
+        } catch (const Magick::Error& e) {
+            ThrowDrawingRefusal();
+            RefuseForbiddenDelegate(e);
+            throw;
+        } catch (const Magick::Exception&) {
+            ThrowDrawingRefusal();
+            throw;
         }
+        ThrowDrawingRefusal();
     } catch (const Magick::Warning& e) {
         // A harmless warning (an odd colour profile, say) does not turn a
         // readable picture into a failure; a warning with no picture (a
@@ -287,6 +317,7 @@ Bytes ReadInterleaved(const char* file, const char* map, size_t channels, int& w
     std::unique_ptr<BytesInFile> inFile;
     if (ReadsOnlyFromFiles(format)) inFile.reset(new BytesInFile(temporaries, format, bytes));
     const std::string source = inFile ? inFile->source() : "";
+    if (IsDrawingFormat(format.empty() ? recognised : format)) GuardDrawingReads();
     DrawingRequestLimit drawingLimit(format.empty() ? recognised : format);
     Magick::Image image;
     StopReadingOnceReserveDrawnOn(image.imageInfo());

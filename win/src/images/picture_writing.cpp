@@ -257,6 +257,13 @@ void WriteInterleaved(const char* file, const char* map, const unsigned char* pi
             // reason, whatever the coder made of it.
             if (streamed) encoded.ThrowIfWriteFailed();
             else ThrowIfTemporaryFileFailed(image, e, temporaries, file);
+            // A format the image library writes only through another
+            // program, which it is not let start (image_library.h).
+            const std::string delegate = ForbiddenDelegate(e);
+            if (!delegate.empty())
+                throw std::runtime_error("the image library writes `" + format +
+                                         "' files only through another program (its delegate `" + delegate +
+                                         "'), which a save does not start (" + file + ")");
             // An encoder may take a second copy of the picture: it was short
             // of memory if that copy cannot be had beside the first (which a
             // failed encoder may have dropped), or if the process has less

@@ -1,6 +1,7 @@
 #include "images/svg_nesting.h"
 
 #include "images/picture_failures.h"
+#include "images/svg_encoding.h"
 #include "images/xml_characters.h"
 
 #include <algorithm>
@@ -250,6 +251,7 @@ size_t SvgTextBytes(const unsigned char* bytes, size_t count) {
 }
 
 void RefuseDeepSvgNesting(const unsigned char* bytes, size_t count) {
+    RefuseUnreadSvgEncoding(bytes, count);
     long depth = SvgNesting(bytes, count);
     if (depth <= kMostSvgNesting) return;
     const std::string most = std::to_string(kMostSvgNesting);

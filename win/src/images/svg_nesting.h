@@ -26,5 +26,7 @@ long SvgNesting(const unsigned char* bytes, size_t count);
 size_t SvgTextBytes(const unsigned char* bytes, size_t count);
 
 // Refuses (with a Refusal, picture_failures.h) a drawing whose elements nest
-// deeper than kMostSvgNesting, naming its depth and that limit.
+// deeper than kMostSvgNesting, naming its depth and that limit; and first one
+// stored in an encoding whose markup this count would not read as the image
+// library's parser does (see svg_encoding.h).
 void RefuseDeepSvgNesting(const unsigned char* bytes, size_t count);

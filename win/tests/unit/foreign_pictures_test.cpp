@@ -136,8 +136,8 @@ const ComesBack kComesBack[] = {
     {"SIX SIXEL", "refused: the image library does not recognise it as a picture"},
     // PDF and PostScript: the image library's security policy forbids reading them.
     {"AI EPDF PDFA EPI EPSF EPSI EPS2 EPS3 EPT2 EPT3", "refused: not allowed by the security policy"},
-    // PCL: read through a program of its own, not installed.
-    {"PCL", "refused: no decode delegate"},
+    // PCL: read only through a program of its own, which a load does not start.
+    {"PCL", "refused: the image library reads it only through another program"},
     // A bit a pixel: every colour becomes black or white.
     {"ART BIE JBG JBIG CAL CALS OTB PBM RGF WBMP XBM", "15x4 black and white", "7x1 black and white, opaque",
      "30x20 black and white, opaque"},

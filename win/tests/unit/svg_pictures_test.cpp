@@ -5,8 +5,10 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -214,6 +216,23 @@ std::string Utf16(const std::string& text) {
     return bytes;
 }
 
+// The same drawing with a declaration of its encoding in front.
+std::string Declared(const std::string& encoding, const std::string& text) {
+    return "<?xml version=\"1.0\" encoding=\"" + encoding + "\"?>\n" + text;
+}
+
+// The ASCII text in UTF-7, where '<' is written "+ADw-".
+std::string Utf7(const std::string& text) {
+    std::string bytes;
+    for (char c : text) bytes += c == '<' ? std::string("+ADw-") : std::string(1, c);
+    return Declared("UTF-7", bytes);
+}
+
+std::string NotReadEncoding(const std::string& encoding) {
+    return "the drawing is stored in the encoding " + encoding +
+           ", which is not read here (a drawing is read in UTF-8, or in UTF-16 with its byte order mark)";
+}
+
 std::string NestedTooDeeply(long depth) {
     return "the drawing is nested too deeply: its elements nest " + std::to_string(depth) +
            " levels deep (at most 600)";
@@ -269,8 +288,162 @@ INSTANTIATE_TEST_SUITE_P(
         NestingCase{"through_a_parameter_entity", ThroughEntities(199, kDeclareBThroughAParameterEntity),
                     NestedTooDeeply(601)},
         NestingCase{"utf16_deepest", Utf16(InDescription(598)), ""},
-        NestingCase{"utf16_first_refused", Utf16(InDescription(599)), NestedTooDeeply(601)}),
+        NestingCase{"utf16_first_refused", Utf16(InDescription(599)), NestedTooDeeply(601)},
+        // An encoding whose markup the count would not see is refused by
+        // its name; one that writes markup as UTF-8 does is counted.
+        NestingCase{"utf7_first_refused", Utf7(InDescription(599)), NotReadEncoding("UTF-7")},
+        NestingCase{"latin1_deepest", Declared("ISO-8859-1", InDescription(598)), ""},
+        NestingCase{"latin1_first_refused", Declared("ISO-8859-1", InDescription(599)), NestedTooDeeply(601)}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- drawings inside drawings
+
+// The image library's SVG reader parses a drawing an <image> holds inline or
+// names as it parses the file a load is given: each is held to the same
+// checks, and a file an <image> names is not read at all.
+
+std::string Base64(const std::string& bytes) {
+    static const char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text;
+    for (size_t i = 0; i < bytes.size(); i += 3) {
+        unsigned n = static_cast<unsigned char>(bytes[i]) << 16;
+        if (i + 1 < bytes.size()) n |= static_cast<unsigned char>(bytes[i + 1]) << 8;
+        if (i + 2 < bytes.size()) n |= static_cast<unsigned char>(bytes[i + 2]);
+        text += digits[n >> 18 & 63];
+        text += digits[n >> 12 & 63];
+        text += i + 1 < bytes.size() ? digits[n >> 6 & 63] : '=';
+        text += i + 2 < bytes.size() ? digits[n & 63] : '=';
+    }
+    return text;
+}
+
+// A drawing of 20 x 20 pixels whose <image> covers it all, from `reference`.
+std::string ImageOf(const std::string& reference) {
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"20\" "
+           "height=\"20\"><image width=\"20\" height=\"20\" xlink:href=\"" +
+           reference + "\"/></svg>\n";
+}
+
+std::string Inline(const std::string& bytes, const std::string& type = "image/svg+xml") {
+    return "data:" + type + ";base64," + Base64(bytes);
+}
+
+std::string NamesAFile(const std::string& name) {
+    return "the drawing names the file \"" + name + "\": a drawing's pictures are drawn only when it holds them (data:)";
+}
+
+struct InnerCase {
+    const char* name;
+    // The outer drawing, given the test's folder (which also holds deep.svg,
+    // nested 601 levels, and fit.svg, nested 600, each also gzipped as .svgz,
+    // and red.png, 6 x 4 red pixels).
+    std::string (*outer)(const std::string& dir);
+    // The refusal, given the folder; "" when it loads.
+    std::string (*refusal)(const std::string& dir);
+};
+void PrintTo(const InnerCase& c, std::ostream* os) { *os << c.name; }
+
+std::string Loads(const std::string&) { return ""; }
+
+class SvgInnerDrawings : public ::testing::TestWithParam<InnerCase> {};
+
+// In a child that works in the test's folder, as a program does whose
+// drawings name files by a bare name: the outer drawing loads, the inner one
+// red all over it, or the load is refused with its line; either way no
+// temporary folder is left behind.
+TEST_P(SvgInnerDrawings, AreHeldToTheChecksOrNotRead) {
+    const InnerCase& c = GetParam();
+    TempDir dir;
+    const std::string folder = dir.File(""), file = dir.File("outer.svg"), temporary = dir.File("temporary");
+    ASSERT_EQ(mkdir(temporary.c_str(), 0700), 0);
+    WriteFile(dir.File("deep.svg"), InDescription(599));
+    WriteFile(dir.File("fit.svg"), InDescription(598));
+    const std::vector<Color> red(24, Red);
+    ASSERT_TRUE(SaveColorImage(dir.File("red.png").c_str(), red.data(), 6, 4));
+    for (const char* name : {"deep", "fit"})
+        ASSERT_EQ(std::system(("gzip -c '" + folder + name + ".svg' > '" + folder + name + ".svgz'").c_str()), 0);
+    WriteFile(file, c.outer(folder));
+    std::string said = unit_support::ReadInChild(
+        [&] {
+            setenv("MAGICK_TEMPORARY_PATH", temporary.c_str(), 1);
+            if (chdir(folder.c_str()) != 0) return std::string("<no chdir>");
+            Loaded got = Load(file);
+            if (!got.ok) return got.line;
+            size_t centre = 4 * (20 * 10 + 10);
+            return "loaded " + std::to_string(got.w) + " x " + std::to_string(got.h) + ", red " +
+                   std::to_string(got.rgba[centre]);
+        },
+        {20, 1024});
+    const std::string refusal = c.refusal(folder);
+    EXPECT_EQ(said, refusal.empty() ? "loaded 20 x 20, red 255" : RefusalLine(file, refusal));
+    EXPECT_EQ(FolderNames(temporary), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drawings, SvgInnerDrawings,
+    ::testing::Values(
+        // Held inline, it is drawn when the reader takes it, and refused as
+        // the file given would be when it does not, however deep it lies.
+        InnerCase{"inline_picture",
+                  [](const std::string& dir) { return ImageOf(Inline(ReadFile(dir + "red.png"), "image/png")); },
+                  Loads},
+        InnerCase{"inline_deepest", [](const std::string&) { return ImageOf(Inline(InDescription(598))); }, Loads},
+        InnerCase{"inline_first_refused", [](const std::string&) { return ImageOf(Inline(InDescription(599))); },
+                  [](const std::string&) { return NestedTooDeeply(601); }},
+        InnerCase{"inline_in_inline_first_refused",
+                  [](const std::string&) { return ImageOf(Inline(ImageOf(Inline(InDescription(599))))); },
+                  [](const std::string&) { return NestedTooDeeply(601); }},
+        InnerCase{"inline_in_utf7", [](const std::string&) { return ImageOf(Inline(Utf7(InDescription(599)))); },
+                  [](const std::string&) { return NotReadEncoding("UTF-7"); }},
+        // Named, by a path, a bare name or gzipped, it is not read at all,
+        // as deep as the reader takes or deeper.
+        InnerCase{"path_deepest", [](const std::string& dir) { return ImageOf(dir + "fit.svg"); },
+                  [](const std::string& dir) { return NamesAFile(dir + "fit.svg"); }},
+        InnerCase{"path_first_refused", [](const std::string& dir) { return ImageOf(dir + "deep.svg"); },
+                  [](const std::string& dir) { return NamesAFile(dir + "deep.svg"); }},
+        InnerCase{"bare_name_first_refused", [](const std::string&) { return ImageOf("deep.svg"); },
+                  [](const std::string&) { return NamesAFile("deep.svg"); }},
+        InnerCase{"gzipped_first_refused", [](const std::string& dir) { return ImageOf(dir + "deep.svgz"); },
+                  [](const std::string& dir) { return NamesAFile(dir + "deep.svgz"); }},
+        InnerCase{"named_from_inline_first_refused",
+                  [](const std::string& dir) { return ImageOf(Inline(ImageOf(dir + "deep.svg"))); },
+                  [](const std::string& dir) { return NamesAFile(dir + "deep.svg"); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// As root, in a folder anyone may write in but only owners may rename in
+// (mode 1777, as /tmp), another user's link to a picture is not followed by
+// a load (picture_load_places_test.cpp); nor is it through a drawing that
+// names it, for whoever's link or file a drawing names is not read.
+TEST(SvgReferences, AnotherUsersLinkInAStickyFolderIsNotReadThroughADrawing) {
+    if (getuid() != 0) GTEST_SKIP() << "only root can make the links of other users";
+    TempDir dir;
+    ASSERT_EQ(chmod(dir.File("").c_str(), 0755), 0);
+    const std::string sticky = dir.File("sticky"), link = sticky + "/lnk.png", file = dir.File("drawing.svg");
+    ASSERT_EQ(mkdir(sticky.c_str(), 0755), 0);
+    ASSERT_EQ(chmod(sticky.c_str(), 01777), 0);
+    ASSERT_EQ(chown(sticky.c_str(), 1, 1), 0);  // daemon's folder
+    const std::vector<Color> green(16, Green);
+    ASSERT_TRUE(SaveColorImage((sticky + "/p.png").c_str(), green.data(), 4, 4));
+    ASSERT_EQ(chmod((sticky + "/p.png").c_str(), 0644), 0);
+    ASSERT_EQ(symlink("p.png", link.c_str()), 0);
+    ASSERT_EQ(lchown(link.c_str(), 2, 2), 0);  // bin's link
+    WriteFile(file, "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                    "width=\"4\" height=\"4\"><image width=\"4\" height=\"4\" xlink:href=\"" +
+                        link + "\"/></svg>\n");
+    ASSERT_EQ(chmod(file.c_str(), 0644), 0);
+    unit_support::ChildGuard guard;
+    guard.seconds = 20;
+    guard.asOtherUser = true;
+    std::string said = unit_support::ReadInChild(
+        [&] {
+            Loaded got = Load(file);
+            return got.ok ? "loaded " + std::to_string(got.w) + " x " + std::to_string(got.h) + ", green " +
+                                std::to_string(got.rgba[1])
+                          : got.line;
+        },
+        guard);
+    EXPECT_EQ(said, RefusalLine(file, NamesAFile(link)));
+}
 
 // ---------------------------------------------------------------- memory
 
