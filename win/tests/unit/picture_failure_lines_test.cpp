@@ -229,7 +229,9 @@ const std::string kJpeg2000Of16000x2 = kCannotLoad + "the image library cannot d
                                                      "pixels (at most 15999 on a side)\n";
 const std::string kJpeg2000Of2x16000 = kCannotLoad + "the image library cannot decode a JPEG 2000 picture of 2 x 16000 "
                                                      "pixels (at most 15999 on a side)\n";
-const std::string kNoDecodeDelegate = kCannotLoad + "no decode delegate for this image format\n";
+const std::string kDelegateNotStarted =
+    kCannotLoad + "the image library reads it only through another program (its delegate `pcl6'), which a load does "
+                  "not start\n";
 const std::string kForbiddenPdf = kForbidden + "`PDF'\n";
 const std::string kForbiddenPs = kForbidden + "`PS'\n";
 const std::string kNoRoomLeft = kNoRoom + "No space left on device\n";
@@ -249,9 +251,9 @@ INSTANTIATE_TEST_SUITE_P(
                  WrittenByTheImageLibrary, kJpeg2000Of2x16000.c_str()},
         LineCase{"jp2_of_15999_by_2", Under::Nothing, LineCase::Load, "c.jp2", 15999, 2, WrittenByTheImageLibrary,
                  "loaded 15999 x 2\n"},
-        // Files the image library may not read, or reads through a program not installed.
+        // Files the image library may not read, or reads only through a program a load does not start.
         LineCase{"pcl_saved_here", Under::Nothing, LineCase::Load, "s.pcl", 20, 10, SavedHere,
-                 kNoDecodeDelegate.c_str()},
+                 kDelegateNotStarted.c_str()},
         LineCase{"ai_saved_here", Under::Nothing, LineCase::Load, "s.ai", 20, 10, SavedHere, kForbiddenPdf.c_str()},
         LineCase{"pdfa_saved_here", Under::Nothing, LineCase::Load, "s.pdfa", 20, 10, SavedHere,
                  kForbiddenPdf.c_str()},
