@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <new>
 
 namespace {
 
@@ -52,6 +53,18 @@ void TurnOffDelegates() {
     MagickCore::DestroyExceptionInfo(exception);
 }
 
+// The image library's DjVu coder links DjVuLibre, which sets a handler of its
+// own for a failed `new` the moment it is loaded: from then on every `new`
+// in the program that finds no memory, the program's own included, throws
+// DjVuLibre's exception instead of std::bad_alloc, which nothing catches, and
+// the program ends. The coder is loaded here, once, and the program's
+// handler put back; a coder once loaded stays, and sets nothing again.
+void LoadDjvuCoderKeepingNewHandler() {
+    const std::new_handler programs = std::get_new_handler();
+    Coder("DJVU");
+    std::set_new_handler(programs);
+}
+
 }  // namespace
 
 void EnsureMagick() {
@@ -60,6 +73,7 @@ void EnsureMagick() {
     Magick::InitializeMagick(nullptr);
     LoadFailureMessages();
     TurnOffDelegates();
+    LoadDjvuCoderKeepingNewHandler();
     FitBoundToPolicy();
     // Pixels are kept in memory only. Past its memory the image library would
     // move them to a file in the temporary folder, where a file-size limit
