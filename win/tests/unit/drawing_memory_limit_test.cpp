@@ -9,11 +9,11 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <fstream>
 #include <string>
 
 #include "guarded_child.h"
 #include "picture_test_files.h"
+#include "process_size.h"
 #include "sanitizer_build.h"
 #include "vantor/images.h"
 
@@ -47,23 +47,6 @@ std::string EntityHundredTimes() {
     std::string references;
     for (int i = 0; i < 100; ++i) references += "&a;";
     return Drawing(references, "<?xml version=\"1.0\"?><!DOCTYPE svg [<!ENTITY a \"" + Words(1000000) + "\">]>");
-}
-
-// The process's current size against the limit: its address space, or the
-// memory that counts as its data.
-long CurrentMb(int resource) {
-    std::ifstream status("/proc/self/status");
-    const std::string wanted = resource == RLIMIT_AS ? "VmSize:" : "VmData:";
-    std::string key;
-    while (status >> key) {
-        if (key == wanted) {
-            long kb = 0;
-            status >> kb;
-            return kb / 1000;
-        }
-        status.ignore(1 << 16, '\n');
-    }
-    return 0;
 }
 
 struct DrawingCase {

@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
@@ -24,6 +23,7 @@
 
 #include "guarded_child.h"
 #include "picture_test_files.h"
+#include "process_size.h"
 #include "sanitizer_build.h"
 #include "vantor/images.h"
 
@@ -119,23 +119,6 @@ std::vector<long> SaveRoomsMb(const MemoryCase& c) {
     return rooms;
 }
 
-// The process's current size against the limit: its address space, or the
-// memory that counts as its data.
-long CurrentMb(Limit limit) {
-    std::ifstream status("/proc/self/status");
-    const std::string wanted = limit == Limit::AddressSpace ? "VmSize:" : "VmData:";
-    std::string key;
-    while (status >> key) {
-        if (key == wanted) {
-            long kb = 0;
-            status >> kb;
-            return kb / 1000;
-        }
-        status.ignore(1 << 16, '\n');
-    }
-    return 0;
-}
-
 // Sets the limit at `roomMb` beyond the child's current size; 0 leaves room
 // enough for anything but still sets a limit, as a shared machine would. The
 // soft limit only, so that a later call may set it again.
@@ -143,7 +126,7 @@ bool LimitTo(Limit limit, long roomMb) {
     int resource = limit == Limit::AddressSpace ? RLIMIT_AS : RLIMIT_DATA;
     rlimit value;
     if (getrlimit(resource, &value) != 0) return false;
-    value.rlim_cur = std::min(value.rlim_max, rlim_t(CurrentMb(limit) + (roomMb ? roomMb : 100000)) * 1000000);
+    value.rlim_cur = std::min(value.rlim_max, rlim_t(CurrentMb(resource) + (roomMb ? roomMb : 100000)) * 1000000);
     return setrlimit(resource, &value) == 0;
 }
 

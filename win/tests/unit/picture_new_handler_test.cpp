@@ -6,11 +6,11 @@
 #include <sys/resource.h>
 
 #include <new>
-#include <fstream>
 #include <string>
 
 #include "guarded_child.h"
 #include "picture_test_files.h"
+#include "process_size.h"
 #include "sanitizer_build.h"
 #include "vantor/images.h"
 
@@ -45,13 +45,10 @@ TEST_P(NewAfterLoad, StillThrowsBadAlloc) {
         testing::internal::GetCapturedStderr();
         testing::internal::GetCapturedStdout();
         delete[] rgba;
-        // Room for 1 GiB more at most: a request of 4 GiB fails at once.
+        // Room for 1 GB more at most: a request of 4 GiB fails at once.
         struct rlimit limit;
         getrlimit(RLIMIT_AS, &limit);
-        std::ifstream status("/proc/self/statm");
-        size_t pages = 0;
-        status >> pages;
-        limit.rlim_cur = pages * size_t(sysconf(_SC_PAGESIZE)) + (size_t(1) << 30);
+        limit.rlim_cur = rlim_t(CurrentMb(RLIMIT_AS) + 1000) * 1000000;
         if (setrlimit(RLIMIT_AS, &limit) != 0) return std::string("<no limit>");
         try {
             volatile size_t huge = size_t(4) << 30;
