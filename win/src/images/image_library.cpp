@@ -120,9 +120,14 @@ bool FileFormat(const MagickCore::MagickInfo* coder) {
     return coder && coder->format_type == MagickCore::UndefinedFormatType;
 }
 
+bool RenderedDrawing(const std::string& format) {
+    // Asked for no name, the image library gives its first coder.
+    const MagickCore::MagickInfo* coder = format.empty() ? nullptr : Coder(format);
+    return CoderModuleIs(coder, "SVG") || CoderModuleIs(coder, "MVG") || CoderModuleIs(coder, "WMF");
+}
+
 DrawingRequestLimit::DrawingRequestLimit(const std::string& format) {
-    const MagickCore::MagickInfo* coder = Coder(format);
-    drawing_ = CoderModuleIs(coder, "SVG") || CoderModuleIs(coder, "MVG") || CoderModuleIs(coder, "WMF");
+    drawing_ = RenderedDrawing(format);
     // No more than the policy's memory for all pictures, where it grants less.
     if (drawing_)
         LimitSingleRequests(size_t(std::min(kLargestRequestPerPixel * kMaxPixels, Magick::ResourceLimits::memory())));

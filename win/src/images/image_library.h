@@ -34,6 +34,10 @@ const size_t kRoomToLoadCoder = size_t(16) << 20;
 // prefix asks for them.
 bool FileFormat(const MagickCore::MagickInfo* coder);
 
+// Whether the format ("SVG", "WMF", ...) is one the image library draws with
+// its renderer: a drawing of SVG, of its own MVG, or a Windows metafile.
+bool RenderedDrawing(const std::string& format);
+
 // The image library's renderer asks for blocks of memory as large as a
 // drawing's numbers make them, however small the picture (see
 // LimitSingleRequests in memory_limits.h), and for some formats already to

@@ -84,12 +84,13 @@ std::string FormatToRead(const Magick::Blob& bytes, const std::string& recognise
     const unsigned char* p = static_cast<const unsigned char*>(bytes.data());
     // A drawing nested deeper than the image library's SVG reader takes, or
     // read without room for its text, ends the process there.
-    if (recognised == "SVG" || (recognised.empty() && BeginsSvg(p, bytes.length()))) {
+    const bool svg = recognised == "SVG" || (recognised.empty() && BeginsSvg(p, bytes.length()));
+    if (svg) {
         RefuseDeepSvgNesting(p, bytes.length());
         RefuseDrawingWithoutRoom(p, bytes.length());
     }
     if (!recognised.empty()) return "";
-    if (BeginsSvg(p, bytes.length())) return "SVG";
+    if (svg) return "SVG";
     std::string ext = ExtensionOf(file);
     for (const char* format : kUnsignedFormats)
         if (ext == format) return ext;
@@ -122,12 +123,6 @@ std::runtime_error WithCauses(const Magick::Exception& e) {
     return std::runtime_error(causes.empty() ? words : words + " (" + causes + ")");
 }
 
-// Whether the format is a drawing that the image library renders.
-bool IsDrawing(const std::string& format) {
-    const MagickCore::MagickInfo* coder = format.empty() ? nullptr : Coder(format);
-    return CoderModuleIs(coder, "SVG") || CoderModuleIs(coder, "MVG") || CoderModuleIs(coder, "WMF");
-}
-
 // The image library's words without the program's name before them and the
 // place in its source after them, and without the empty name (`') it gives
 // the bytes it was handed: "no decode delegate for this image format".
@@ -149,7 +144,7 @@ std::string OwnWords(const std::string& what) {
 [[noreturn]] void ReportCause(const Magick::Exception& e, const Header& hd, bool ping, long w, long h) {
     std::string reason = ReasonOf(e, hd, !ping, w, h);
     if (reason != kDamaged && reason != kNotAPicture) throw Refusal(reason);
-    if (!IsDrawing(hd.format)) throw Refusal(OwnWords(e.what()));
+    if (!RenderedDrawing(hd.format)) throw Refusal(OwnWords(e.what()));
     ReportFailure(WithCauses(e));
     throw Reported();
 }
@@ -225,7 +220,7 @@ void ReadChecked(Magick::Image& image, const Magick::Blob& bytes, const std::str
     } catch (const Magick::ErrorMissingDelegate& e) {
         // Its coder is loaded at its first use, which takes room.
         if (!RoomForBytes(kRoomToLoadCoder)) throw Refusal(kRanOut);
-        if (!IsDrawing(hd.format)) throw Refusal(OwnWords(e.what()));
+        if (!RenderedDrawing(hd.format)) throw Refusal(OwnWords(e.what()));
         ReportFailure(e);
         throw Reported();
     } catch (const Magick::ErrorDraw& e) {
