@@ -116,3 +116,17 @@ def steady_width(x, ox, oy, colour_test, timeout=10):
 def wait_stderr_count(prog, text, count, timeout=5):
     """Standard error is read apart from standard output: wait for its lines."""
     return prog.wait_count(text, count, timeout, stream="stderr")
+
+
+def toolkit_lines(prog):
+    """The toolkit's warnings and critical lines among what the program printed."""
+    return [line for line in prog.stderr().splitlines() if "-CRITICAL **" in line or "-WARNING **" in line]
+
+
+def end_quietly(p, what):
+    """Ends the probe, which must exit with 0 having printed neither a toolkit warning nor a library line."""
+    p.do("terminate")
+    assert p.prog.wait_exit(10) == 0
+    # Read once the program has ended: every line it printed is there.
+    assert not toolkit_lines(p.prog), (what, toolkit_lines(p.prog))
+    assert "Vantor" not in p.prog.stderr(), p.prog.stderr()

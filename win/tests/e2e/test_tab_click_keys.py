@@ -4,7 +4,7 @@ followed by a key. A Window3DManual or 2D page queues the key with its window
 and page, a Window3D page turns it into its view key; the toolkit prints
 nothing."""
 from vantor_e2e import XSession, main_guard
-from probe3d import Probe, is_black, wait_events, wait_shot
+from probe3d import Probe, end_quietly, is_black, toolkit_lines, wait_events, wait_shot
 
 # The kinds of the window's two pages.
 ROWS = [
@@ -23,10 +23,6 @@ RED = (255, 0, 0)
 LETTERS = ["a", "b", "c", "d"]
 # A Window3D page's cube is drawn in faces (red) or wires only (black in the middle): each key turns it over.
 VIEW_KEYS = {False: ("w", is_black), True: ("s", lambda p: p == RED)}
-
-
-def toolkit_lines(prog):
-    return [line for line in prog.stderr().splitlines() if "-CRITICAL **" in line or "-WARNING **" in line]
 
 
 def shown_tab_marker(x, gx, gy, gw):
@@ -84,11 +80,7 @@ def check_row(kinds):
                     assert all(e["win"] == name and e["sub"] == str(page) for e in keys), (what, evs)
             except AssertionError as e:
                 raise AssertionError("%s; toolkit lines: %r" % (e, toolkit_lines(p.prog)[:4])) from None
-        p.do("terminate")
-        assert p.prog.wait_exit(10) == 0
-        # Read once the program has ended: every line it printed is there.
-        assert not toolkit_lines(p.prog), (kinds, toolkit_lines(p.prog))
-        assert "Vantor" not in p.prog.stderr(), p.prog.stderr()
+        end_quietly(p, kinds)
 
 
 def test():

@@ -5,7 +5,7 @@ prints nothing. Checked when the window opens, and when the library gives the
 keyboard back to it after another window closed while its hidden page was
 the active one."""
 from vantor_e2e import XSession, main_guard
-from probe3d import Probe, is_black, wait_events, wait_shot
+from probe3d import Probe, end_quietly, is_black, toolkit_lines, wait_events, wait_shot
 
 # The kinds of a window's pages: two pages (tabs), or one.
 ROWS = [
@@ -22,10 +22,6 @@ RED = (255, 0, 0)
 # The keys of each step, the codes a page that queues them gives back (key down and character), the key sent to a
 # Window3D page instead and what the middle of its cube then shows: W wires only (black), S faces again.
 STEPS = [(("a", "Left"), ["65", "97", "316"], "w", is_black), (("b",), ["66", "98"], "s", lambda p: p == RED)]
-
-
-def toolkit_lines(prog):
-    return [line for line in prog.stderr().splitlines() if "-CRITICAL **" in line or "-WARNING **" in line]
 
 
 def check_row(kinds):
@@ -62,11 +58,7 @@ def check_row(kinds):
                     assert all(e["win"] == name and e["sub"] == "0" for e in evs), (what, evs)
             except AssertionError as e:
                 raise AssertionError("%s; toolkit lines: %r" % (e, toolkit_lines(p.prog)[:4])) from None
-        p.do("terminate")
-        assert p.prog.wait_exit(10) == 0
-        # Read once the program has ended: every line it printed is there.
-        assert not toolkit_lines(p.prog), (kinds, toolkit_lines(p.prog))
-        assert "Vantor" not in p.prog.stderr(), p.prog.stderr()
+        end_quietly(p, kinds)
 
 
 def test():

@@ -60,6 +60,29 @@ void PrintTo(const DrawingCase& c, std::ostream* os) { *os << c.name; }
 
 const char kMemoryLine[] = "the image library ran out of resources for it\n";
 
+// In a child, with the image library's temporary files in `temporary` and
+// the limit set `roomMb` beyond the child's size: "loaded W x H" and the
+// lines printed, or "failed: " and the line.
+std::string LoadUnderLimit(const std::string& file, const std::string& temporary, int resource, long roomMb,
+                           long childMb) {
+    return unit_support::ReadInChild(
+        [&] {
+            setenv("MAGICK_TEMPORARY_PATH", temporary.c_str(), 1);
+            rlimit limit;
+            if (getrlimit(resource, &limit) != 0) return std::string("<no limit>");
+            limit.rlim_cur = std::min(limit.rlim_max, rlim_t(CurrentMb(resource) + roomMb) * 1000000);
+            if (setrlimit(resource, &limit) != 0) return std::string("<no limit>");
+            Color* pixels = nullptr;
+            int w = 0, h = 0;
+            testing::internal::CaptureStderr();
+            bool ok = LoadColorImage(file.c_str(), pixels, w, h);
+            std::string line = testing::internal::GetCapturedStderr();
+            delete[] pixels;
+            return ok ? "loaded " + std::to_string(w) + " x " + std::to_string(h) + line : "failed: " + line;
+        },
+        {30, childMb});
+}
+
 class DrawingMemoryLimit : public ::testing::TestWithParam<DrawingCase> {
 protected:
     void SetUp() override {
@@ -74,22 +97,7 @@ TEST_P(DrawingMemoryLimit, EndsWithThePictureOrTheMemoryLine) {
     const std::string file = dir.File("long.svg"), temporary = dir.File("temporary");
     ASSERT_EQ(mkdir(temporary.c_str(), 0700), 0);
     WriteFile(file, c.bytes());
-    std::string said = unit_support::ReadInChild(
-        [&] {
-            setenv("MAGICK_TEMPORARY_PATH", temporary.c_str(), 1);
-            rlimit limit;
-            if (getrlimit(c.resource, &limit) != 0) return std::string("<no limit>");
-            limit.rlim_cur = std::min(limit.rlim_max, rlim_t(CurrentMb(c.resource) + c.roomMb) * 1000000);
-            if (setrlimit(c.resource, &limit) != 0) return std::string("<no limit>");
-            Color* pixels = nullptr;
-            int w = 0, h = 0;
-            testing::internal::CaptureStderr();
-            bool ok = LoadColorImage(file.c_str(), pixels, w, h);
-            std::string line = testing::internal::GetCapturedStderr();
-            delete[] pixels;
-            return ok ? "loaded " + std::to_string(w) + " x " + std::to_string(h) + line : "failed: " + line;
-        },
-        {30, 2048});
+    std::string said = LoadUnderLimit(file, temporary, c.resource, c.roomMb, 2048);
     if (std::string(c.said).rfind("loaded", 0) == 0)
         EXPECT_EQ(said, c.said);
     else
@@ -123,22 +131,7 @@ TEST(DrawingMemoryLimitAfterRendering, ALongPolylineEndsWithTheMemoryLine) {
                         points + "\" fill=\"none\" stroke=\"blue\"/></svg>");
     for (long roomMb = 70; roomMb <= 140; roomMb += 10) {
         SCOPED_TRACE("room " + std::to_string(roomMb) + " MB");
-        std::string said = unit_support::ReadInChild(
-            [&] {
-                setenv("MAGICK_TEMPORARY_PATH", temporary.c_str(), 1);
-                rlimit limit;
-                if (getrlimit(RLIMIT_AS, &limit) != 0) return std::string("<no limit>");
-                limit.rlim_cur = std::min(limit.rlim_max, rlim_t(CurrentMb(RLIMIT_AS) + roomMb) * 1000000);
-                if (setrlimit(RLIMIT_AS, &limit) != 0) return std::string("<no limit>");
-                Color* pixels = nullptr;
-                int w = 0, h = 0;
-                testing::internal::CaptureStderr();
-                bool ok = LoadColorImage(file.c_str(), pixels, w, h);
-                std::string line = testing::internal::GetCapturedStderr();
-                delete[] pixels;
-                return ok ? "loaded" : "failed: " + line;
-            },
-            {30, 1024});
+        std::string said = LoadUnderLimit(file, temporary, RLIMIT_AS, roomMb, 1024);
         EXPECT_EQ(said, "failed: Vantor Error: cannot load the picture \"" + file + "\": " + kMemoryLine);
     }
     EXPECT_EQ(FolderNames(temporary), std::vector<std::string>{});
