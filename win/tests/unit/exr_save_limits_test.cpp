@@ -6,8 +6,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,6 +16,7 @@
 #include "guarded_child.h"
 #include "images/exr_file_room.h"
 #include "picture_test_files.h"
+#include "small_folder.h"
 #include "vantor/images.h"
 
 namespace {
@@ -119,9 +118,7 @@ TEST_P(ExrSaveWithSmallTemporaryFolder, EndsWithThePictureOrTheLine) {
     ASSERT_EQ(mkdir(temporary.c_str(), 0700), 0);
     std::string said = unit_support::ReadInChild(
         [&] {
-            if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-                mount("tmpfs", temporary.c_str(), "tmpfs", 0, "size=64k,mode=0700") != 0)
-                return std::string("<no folder of its own>");
+            if (!MountSmallFolder(temporary).empty()) return std::string("<no folder of its own>");
             if (c.filled > 0) {
                 int fd = open((temporary + "/filler").c_str(), O_WRONLY | O_CREAT, 0600);
                 std::string bytes(size_t(c.filled), 'f');

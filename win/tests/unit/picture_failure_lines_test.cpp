@@ -8,8 +8,6 @@
 
 #include <Magick++.h>
 #include <fcntl.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,6 +21,7 @@
 
 #include "guarded_child.h"
 #include "picture_test_files.h"
+#include "small_folder.h"
 #include "vantor/images.h"
 
 namespace {
@@ -114,23 +113,10 @@ enum class Under {
     FullTemporaryFolder,    // a file system of its own with no room left
 };
 
-// Makes the folder a file system of its own, in a mount namespace of the
-// child's own, and fills it: "" when it is full, else why not.
+// Makes the folder a file system of its own (small_folder.h) and fills it:
+// "" when it is full, else why not.
 std::string FillFolder(const std::string& folder) {
-    uid_t uid = getuid();
-    gid_t gid = getgid();
-    if (unshare(CLONE_NEWNS) != 0) {
-        // Without the right to mount, in a user namespace of the child's own.
-        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return std::string("no namespace: ") + std::strerror(errno);
-        WriteFile("/proc/self/setgroups", "deny");
-        WriteFile("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1");
-        WriteFile("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1");
-    }
-    // Nothing mounted here is seen outside the child.
-    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-        return std::string("no private mounts: ") + std::strerror(errno);
-    if (mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k") != 0)
-        return std::string("no mount: ") + std::strerror(errno);
+    if (std::string why = MountSmallFolder(folder); !why.empty()) return why;
     int fd = open((folder + "/filling").c_str(), O_WRONLY | O_CREAT, 0600);
     if (fd < 0) return std::string("no filling: ") + std::strerror(errno);
     const std::string block(4096, 'x');
